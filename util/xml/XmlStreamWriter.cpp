@@ -99,6 +99,15 @@ const std::string& XmlStreamWriter::prefixFor(const std::string& uri) const {
     return found->second;
 }
 
+void XmlStreamWriter::appendDefused(const std::string& text, const std::string& terminator,
+                                    const std::string& replacement) {
+    if (text.size() >= terminator.size() && text.find(terminator) != std::string::npos) {
+        append(replaceAllOccurrences(text, terminator, replacement));
+    } else {
+        append(text);
+    }
+}
+
 void XmlStreamWriter::writeEscaped(const char* data, std::size_t length, bool attribute) {
     const char* end = data + length;
     const char* first = data;
@@ -280,11 +289,7 @@ void XmlStreamWriter::writeCData(const std::string& text) {
 void XmlStreamWriter::writeComment(const std::string& text) {
     closePendingTag();
     append("<!--", 4);
-    if (text.size() >= 3 && text.find("-->") != std::string::npos) {
-        append(replaceAllOccurrences(text, "-->", "--&gt;"));
-    } else {
-        append(text);
-    }
+    appendDefused(text, "-->", "--&gt;");
     append("-->", 3);
 }
 
@@ -303,11 +308,7 @@ void XmlStreamWriter::openProcessingInstruction(const std::string& target) {
 void XmlStreamWriter::writeProcessingInstruction(const std::string& target, const std::string& data) {
     openProcessingInstruction(target);
     append(" ", 1);
-    if (data.size() >= 2 && data.find("?>") != std::string::npos) {
-        append(replaceAllOccurrences(data, "?>", "?&gt;"));
-    } else {
-        append(data);
-    }
+    appendDefused(data, "?>", "?&gt;");
     append("?>", 2);
 }
 

@@ -75,6 +75,9 @@ private:
     void writeDefaultNamespaceIfDue();
     const std::string& prefixFor(const std::string& uri) const;
     void writeAttributeChecked(const std::string& qualifiedName, const std::string& value);
+    // The text with every occurrence of a markup terminator replaced, copied only if needed.
+    void appendDefused(const std::string& text, const std::string& terminator,
+                       const std::string& replacement);
     void writeEscaped(const char* data, std::size_t length, bool attribute);
 
     std::string encoding_;
