@@ -1,0 +1,274 @@
+#include "runtime/verifiers/SteuernummerVerifier.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestDefdaten.h"
+
+namespace mirtakrules_51_0 {
+namespace {
+
+using testdaten::Defdaten;
+using testdaten::standardDefdaten;
+
+const std::string kUngueltig =
+    "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
+
+const SteuernummerVerifier& verifier() {
+    return SteuernummerVerifier::getInstance();
+}
+
+struct StNrFall {
+    const char* name;
+    const char* wert;
+    int erwartet;
+};
+
+// Check digits worked out by hand from each state's procedure in TestDefdaten.h, e.g.
+// BW (2er-Verfahren): (d+s) mod 10 = 8,1,5,7,0,4,1 at positions 6..12, times
+// 512..8 reduced to 1,4,1,7,0,1,8, sum 22, check digit 10 - 2 = 8.
+const std::vector<StNrFall> kLaenderFaelle{
+    {"BW gueltig", "2801093815088", 0},      {"BW falsch", "2801093815089", 1005},
+    {"BY 91 gueltig", "9102012345674", 0},   {"BY 91 falsch", "9102012345675", 1005},
+    {"BY 92 gueltig", "9201012345672", 0},   {"BY 92 falsch", "9201012345673", 1005},
+    {"BE gueltig", "1127093951277", 0},      {"BE falsch", "1127093951278", 1005},
+    {"BB gueltig", "3046012345673", 0},      {"BB falsch", "3046012345674", 1005},
+    {"HB gueltig", "2457012345679", 0},      {"HB falsch", "2457012345670", 1005},
+    {"HH gueltig", "2216012345675", 0},      {"HH falsch", "2216012345676", 1005},
+    {"HE gueltig", "2601002508156", 0},      {"HE falsch", "2601002508157", 1005},
+    {"MV gueltig", "4072012345673", 0},      {"MV falsch", "4072012345674", 1005},
+    {"NI gueltig", "2313012345679", 0},      {"NI falsch", "2313012345670", 1005},
+    {"NW 51 gueltig", "5101012344565", 0},   {"NW 51 falsch", "5101012344566", 1005},
+    {"NW 52 gueltig", "5201012344568", 0},   {"NW 52 falsch", "5201012344569", 1005},
+    {"NW 53 gueltig", "5301012344560", 0},   {"NW 53 falsch", "5301012344561", 1005},
+    {"RP gueltig", "2701047112344", 0},      {"RP falsch", "2701047112345", 1005},
+    {"SL gueltig", "1010012345670", 0},      {"SL falsch", "1010012345671", 1005},
+    {"SN gueltig", "3202012345688", 0},      {"SN falsch", "3202012345689", 1005},
+    {"ST gueltig", "3102012345674", 0},      {"ST falsch", "3102012345675", 1005},
+    {"SH gueltig", "2171031256784", 0},      {"SH falsch", "2171031256785", 1005},
+    {"TH gueltig", "4151012345679", 0},      {"TH falsch", "4151012345670", 1005},
+};
+
+TEST(SteuernummerVerifier, EveryStateValidAndWrongCheckDigit) {
+    Defdaten daten = standardDefdaten();
+    for (const StNrFall& f : kLaenderFaelle) {
+        EXPECT_EQ(verifier().verify(f.wert, &daten), f.erwartet) << f.name;
+    }
+}
+
+TEST(SteuernummerVerifier, FailureKinds) {
+    const std::vector<StNrFall> faelle{
+        {"zwoelf Ziffern", "280109381508", 1001},
+        {"vierzehn Ziffern", "28010938150880", 1001},
+        {"fuenfte Stelle nicht 0", "2801193815088", 1001},
+        {"Buchstabe", "28010938150A8", 1001},
+        {"leer", "", 1001},
+        {"Finanzamt unbekannt vor allem anderen", "2802000000000", 1002},
+        {"Bezirk 000", "2801000015088", 1003},
+        {"Negativmuster trotz richtiger Pruefziffer", "9102099910003", 1004},
+    };
+    Defdaten daten = standardDefdaten();
+    for (const StNrFall& f : faelle) {
+        EXPECT_EQ(verifier().verify(f.wert, &daten), f.erwartet) << f.name;
+    }
+    // The excluded number has a right check digit: without the pattern it is valid.
+    daten.negativmuster.clear();
+    EXPECT_EQ(verifier().verify("9102099910003", &daten), 0);
+}
+
+TEST(SteuernummerVerifier, WithoutDefinitionDataOnlyTheFormCounts) {
+    const std::vector<StNrFall> faelle{
+        {"falsche Pruefziffer gilt", "2801093815089", 0},
+        {"unbekanntes Finanzamt gilt", "9999012345678", 0},
+        {"zwoelf Ziffern", "280109381508", 1001},
+        {"fuenfte Stelle nicht 0", "2801193815088", 1001},
+    };
+    for (const StNrFall& f : faelle) {
+        EXPECT_EQ(verifier().verify(f.wert, nullptr), f.erwartet) << f.name;
+    }
+}
+
+TEST(SteuernummerVerifier, ProcedureEdges) {
+    struct Fall {
+        const char* name;
+        testdaten::Verfahren verfahren;
+        const char* wert;
+        int erwartet;
+    };
+    // Sums below use the factors of the case on the digits 2,8,0,1,0,d6..d12.
+    const std::vector<Fall> faelle{
+        // 11er: 8*5 + 1*3 + 1*2 = 45, 45 mod 11 = 1: no digit validates.
+        {"11er Rest 1", testdaten::elfer(), "2801010000000", 1005},
+        {"11er Rest 1 andere Ziffer", testdaten::elfer(), "2801010000001", 1005},
+        // 11er: 8*5 + 1*3 + 2*2 = 47, mod 11 = 3, check digit 8.
+        {"11er Rest 3", testdaten::elfer(), "2801020000008", 0},
+        // NRW: 8*3 + 1*1 + 2*7 = 39, mod 11 = 6.
+        {"NRW Rest 6", testdaten::elferNrw(), "2801020000006", 0},
+        // NRW: 8*3 + 1*1 + 1*7 = 32, mod 11 = 10: no digit validates.
+        {"NRW Rest 10", testdaten::elferNrw(), "2801010000000", 1005},
+        // modified: 9*3 = 27 counts 8 (not 9): sum 8, check digit 2.
+        {"modifiziert 27 zaehlt 8", testdaten::modifiziert(), "2801090000002", 0},
+        {"modifiziert nicht Quersumme", testdaten::modifiziert(), "2801090000001", 1005},
+        {"Name in anderer Schreibung", {"11Er-Verfahren", testdaten::elfer().faktoren}, "2801020000008", 1005},
+        {"Name mit Leerzeichen", {"11er-Verfahren ", testdaten::elfer().faktoren}, "2801020000008", 1005},
+        {"unbekannter Name", {"3er-Verfahren", testdaten::elfer().faktoren}, "2801020000008", 1005},
+    };
+    for (const Fall& f : faelle) {
+        Defdaten daten = standardDefdaten();
+        daten.verfahren[28] = f.verfahren;
+        EXPECT_EQ(verifier().verify(f.wert, &daten), f.erwartet) << f.name;
+    }
+}
+
+TEST(SteuernummerVerifier, FaultyDefinitionDataThrow) {
+    Defdaten daten = standardDefdaten();
+    daten.verfahren[28].faktoren.push_back(1);
+    EXPECT_THROW(verifier().verify("2801093815088", &daten), std::runtime_error);
+    daten.verfahren[28].faktoren.resize(11);
+    EXPECT_THROW(verifier().verify("2801093815088", &daten), std::runtime_error);
+
+    daten = standardDefdaten();
+    daten.verfahren[28].summanden[5] = -20;
+    EXPECT_THROW(verifier().verify("2801093815088", &daten), std::domain_error);
+
+    daten = standardDefdaten();
+    daten.negativmuster[28] = {"(28"};
+    try {
+        verifier().verify("2801093815088", &daten);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Das Negativmuster \"(28\" hat eine ungueltige Syntax.");
+    }
+}
+
+TEST(SteuernummerVerifier, AsksForTheProcedureWithOfficeAndDistrict) {
+    Defdaten daten = standardDefdaten();
+    ASSERT_EQ(verifier().verify("2801093815088", &daten), 0);
+    EXPECT_EQ(daten.letztesLand, 28);
+    EXPECT_EQ(daten.letztesFinanzamt, 2801);
+    EXPECT_EQ(daten.letzterBezirk, 938);
+}
+
+TEST(SteuernummerVerifier, ConvertBackThenConvertGivesTheStoredFormAgain) {
+    Defdaten daten = standardDefdaten();
+    for (const StNrFall& f : kLaenderFaelle) {
+        if (f.erwartet != 0) {
+            continue;
+        }
+        const auto screen = verifier().convertBack(f.wert, &daten);
+        ASSERT_EQ(screen.second, "") << f.name;
+        const auto stored = verifier().convert(screen.first, &daten);
+        EXPECT_EQ(stored, (KonvertierungsErgebnis{f.wert, ""})) << f.name << " " << screen.first;
+    }
+}
+
+TEST(SteuernummerVerifier, ScreenForms) {
+    Defdaten daten = standardDefdaten();
+    daten.formate[28].praefix = "BW ";
+    struct Fall {
+        const char* name;
+        const char* speicher;
+        const char* bildschirm;
+    };
+    const std::vector<Fall> faelle{
+        {"zwei Finanzamtsstellen mit Praefix", "2801093815088", "BW 01/938/15088@28"},
+        {"drei Finanzamtsstellen", "9102012345674", "102/123/45674@91"},
+        {"Leerzeichen als Trenner", "2457012345679", "57 123 45679@24"},
+        {"NW vier Bezirksstellen", "5101012344565", "101/1234/4565@51"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(verifier().convertBack(f.speicher, &daten),
+                  (KonvertierungsErgebnis{f.bildschirm, ""}))
+            << f.name;
+        EXPECT_EQ(verifier().convert(f.bildschirm, &daten),
+                  (KonvertierungsErgebnis{f.speicher, ""}))
+            << f.name;
+    }
+}
+
+TEST(SteuernummerVerifier, ConvertFailuresKeepTheValue) {
+    const std::vector<const char*> faelle{
+        "102/123/45674@92",   // suffix differs from the built tax office
+        "102/123/45674@9",    // one-digit suffix
+        "102/123/45674@091",  // three-digit suffix
+        "102/123/45674@",     // nothing after "@"
+        "102/123/45674@x1",   // suffix no number
+        "102/123/45674@77",   // no format for the state
+        "102-123-45674@91",   // wrong separators
+        "02/123/45674@91",    // too few tax-office digits
+    };
+    Defdaten daten = standardDefdaten();
+    for (const char* wert : faelle) {
+        EXPECT_EQ(verifier().convert(wert, &daten), (KonvertierungsErgebnis{wert, kUngueltig}))
+            << wert;
+    }
+}
+
+TEST(SteuernummerVerifier, ConversionErrors) {
+    Defdaten daten = standardDefdaten();
+    try {
+        verifier().convert("102/123/45674", &daten);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "Der uebergebene String \"102/123/45674\" muss neben der Steuernummer in "
+                     "Oberflaechendarstellung, getrennt durch das Zeichen '@', auch die "
+                     "Bundeslandnummer enthalten.");
+    }
+    EXPECT_THROW(verifier().convert("102/123/45674@91", nullptr), std::runtime_error);
+    EXPECT_THROW(verifier().convertBack("9102012345674", nullptr), std::runtime_error);
+    EXPECT_EQ(verifier().convertBack("9102012345675", &daten),
+              (KonvertierungsErgebnis{"9102012345675", "Konvertiere nur gültige Steuernummmern."}));
+}
+
+TEST(SteuernummerVerifier, Fehlermeldung) {
+    for (int id = 1001; id <= 1005; ++id) {
+        EXPECT_EQ(SteuernummerVerifier::getFehlermeldung(id), kUngueltig) << id;
+    }
+    EXPECT_EQ(SteuernummerVerifier::getFehlermeldung(0), "");
+    EXPECT_EQ(SteuernummerVerifier::getFehlermeldung(1000), "");
+    EXPECT_EQ(SteuernummerVerifier::getFehlermeldung(1006), "");
+}
+
+TEST(SteuernummerVerifier, BuildFinanzamtsnummer) {
+    EXPECT_EQ(SteuernummerVerifier::buildFinanzamtsnummer(28, "01", 2), "2801");
+    EXPECT_EQ(SteuernummerVerifier::buildFinanzamtsnummer(91, "102", 3), "9102");
+    EXPECT_EQ(SteuernummerVerifier::buildFinanzamtsnummer(5, "101", 3), "5101");
+    EXPECT_EQ(SteuernummerVerifier::buildFinanzamtsnummer(30, "046", 3), "3046");
+}
+
+// Each thread has its own definition data, as each request has; the verifier and its
+// pattern cache are shared.
+TEST(SteuernummerVerifier, ConcurrentChecksAgree) {
+    std::vector<std::thread> threads;
+    std::vector<int> fehler(8, 0);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([t, &fehler] {
+            Defdaten daten = standardDefdaten();
+            for (int runde = 0; runde < 20; ++runde) {
+                for (const StNrFall& f : kLaenderFaelle) {
+                    if (verifier().verify(f.wert, &daten) != f.erwartet) {
+                        ++fehler[t];
+                    }
+                    if (f.erwartet == 0) {
+                        const auto screen = verifier().convertBack(f.wert, &daten);
+                        if (verifier().convert(screen.first, &daten).first != f.wert) {
+                            ++fehler[t];
+                        }
+                    }
+                }
+            }
+        });
+    }
+    for (auto& th : threads) {
+        th.join();
+    }
+    EXPECT_EQ(fehler, std::vector<int>(8, 0));
+}
+
+}  // namespace
+}  // namespace mirtakrules_51_0
