@@ -14,6 +14,9 @@ bool isLeapYear(std::int32_t year) {
 std::int32_t monthLength(std::int32_t month, std::int32_t year) {
     static constexpr std::int32_t kLengths[12] = {31, 28, 31, 30, 31, 30,
                                                   31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) {
+        return 0;
+    }
     if (month == 2 && isLeapYear(year)) {
         return 29;
     }

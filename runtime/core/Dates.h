@@ -33,7 +33,7 @@ boost::gregorian::date endOfMonth(const boost::gregorian::date& date);
 
 bool isLeapYear(std::int32_t year);
 
-// Number of days of a month (1..12) of a year.
+// Number of days of a month (1..12) of a year; 0 for a month outside 1..12.
 std::int32_t monthLength(std::int32_t month, std::int32_t year);
 
 }  // namespace mirtakrules_51_0

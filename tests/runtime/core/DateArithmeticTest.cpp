@@ -5,8 +5,9 @@
 #include <vector>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
-#include <boost/date_time/posix_time/time_parsers.hpp>
 #include <gtest/gtest.h>
+
+#include "TimeLiterals.h"
 
 namespace mirtakrules_51_0 {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 namespace bg = boost::gregorian;
 namespace bpt = boost::posix_time;
 
-bpt::ptime at(const char* text) {
-    return bpt::time_from_string(text);
-}
+using test_support::at;
 
 struct ShiftCase {
     std::string name;

@@ -4,17 +4,16 @@
 #include <thread>
 #include <vector>
 
-#include <boost/date_time/posix_time/time_parsers.hpp>
 #include <gtest/gtest.h>
+
+#include "TimeLiterals.h"
 
 namespace mirtakrules_51_0 {
 namespace {
 
 namespace bpt = boost::posix_time;
 
-bpt::ptime at(const char* text) {
-    return bpt::time_from_string(text);
-}
+using test_support::at;
 
 struct ClockCase {
     std::string name;
