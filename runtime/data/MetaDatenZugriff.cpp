@@ -1,0 +1,50 @@
+#include "runtime/data/MetaDatenZugriff.h"
+
+#include "runtime/data/IMetaDataValidierung.h"
+#include "runtime/data/IMetaDatenartVZApp.h"
+#include "runtime/data/IMetaFeld.h"
+
+#include <boost/any.hpp>
+
+#include <stdexcept>
+#include <vector>
+
+namespace mirtakrules_51_0 {
+
+namespace {
+std::string text(const IMetaEntity& entity, const char* schluessel) {
+    return boost::any_cast<std::string>(entity.getWert(schluessel));
+}
+}  // namespace
+
+std::string getAnhaengeNamespace(const IMetaDatenartVZApp& m) { return text(m, "AnhaengeNamespace"); }
+std::string getAnhaengeVersion(const IMetaDatenartVZApp& m) { return text(m, "AnhaengeVersion"); }
+std::string getDVLNamespace(const IMetaDatenartVZApp& m) { return text(m, "DVLNamespace"); }
+std::string getQXMLRootElementName(const IMetaDatenartVZApp& m) { return text(m, "qXMLRootElementName"); }
+std::string getQXMLSchemaSpecificationVersion(const IMetaDatenartVZApp& m) {
+    return text(m, "qXMLSchemaSpecificationVersion");
+}
+bool isQXMLRootGroupLevelAsRoot(const IMetaDatenartVZApp& m) {
+    return boost::any_cast<bool>(m.getWert("qXMLRootGroupLevelAsRoot"));
+}
+bool isTransientField(const IMetaFeld& feld) { return boost::any_cast<bool>(feld.getWert("TransientField")); }
+
+std::string getUniqueNameKopie(const std::string& pfad, const IMetaDataValidierung& v) {
+    return v.getUniqueName(pfad);
+}
+
+int maxUsbFuerPfad(const std::string& name, const IMetaDataValidierung& v) {
+    return v.getMaxUSB(!name.empty() && name.front() == '/' ? v.getUniqueName(name) : name);
+}
+
+long maxIndexFuerEbene(const std::string& uniqueName, int ebene, const IMetaDataValidierung& v) {
+    const std::vector<long>& maxIndices = v.getMaxIndices(uniqueName);
+    if (ebene < 0 || static_cast<std::size_t>(ebene) >= maxIndices.size()) {
+        throw std::out_of_range("invalid vector subscript");
+    }
+    return maxIndices[static_cast<std::size_t>(ebene)];
+}
+
+bool hatUsbIndexFelder(const IMetaDataValidierung& v) { return !v.getUsbIndexFelder().empty(); }
+
+}  // namespace mirtakrules_51_0
