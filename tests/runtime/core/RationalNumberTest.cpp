@@ -203,11 +203,10 @@ TEST(RationalNumber, AgreesWithBigRationalReference) {
         case 2:
             v = static_cast<std::int64_t>(rng() >> (rng() % 63));
             break;
-        default:
-            v = (rng() % 2 ? INT64_MAX : INT64_MIN) + static_cast<std::int64_t>(rng() % 3) * (rng() % 2 ? -1 : 1);
-            if (v == INT64_MIN + 2 || v == INT64_MIN + 1 || v == INT64_MIN) {
-                v = INT64_MIN + static_cast<std::int64_t>(rng() % 3);
-            }
+        default: {
+            const auto offset = static_cast<std::int64_t>(rng() % 3);
+            v = rng() % 2 ? INT64_MAX - offset : INT64_MIN + offset;
+        }
             break;
         }
         return (nonZero && v == 0) ? std::int64_t{1} : v;
