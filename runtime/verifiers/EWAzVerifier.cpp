@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "runtime/control/UtilFehlerLookup.h"
 #include "runtime/verifiers/IDefdatenSteuernummer.h"
 #include "runtime/verifiers/Laendertabellen.h"
 #include "runtime/verifiers/Pruefziffer.h"
@@ -261,8 +262,10 @@ KonvertierungsErgebnis EWAzVerifier::convert(const std::string& value,
 KonvertierungsErgebnis EWAzVerifier::convertBack(const std::string& value,
                                                  IDefdatenSteuernummer* defdaten) const {
     requireDefdaten(defdaten);
-    if (verify(value, defdaten) != fehlerid::Gueltig) {
-        return {value, std::string(kNurGueltigeKonvertieren) + kUngueltig};
+    const std::string text = UtilFehlerLookup().getFehlertext(
+        std::string(fehlerkey::EinheitswertAktenzeichen), verify(value, defdaten));
+    if (!text.empty()) {
+        return {value, std::string(kNurGueltigeKonvertieren) + text};
     }
     const int landnummer = readLandnummer(value);
     const EWAzLand& land = *findeLand(landnummer);
