@@ -1,0 +1,51 @@
+#include "host/PosixFileSystemObject.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "host/HostEnvironment.h"
+
+namespace tarq::plugin2::standin {
+
+PosixFileSystemObject::PosixFileSystemObject() { HostEnvironment::instance().objectOpened(); }
+
+bool PosixFileSystemObject::exists() const {
+    struct stat info {};
+    return !path_.empty() && ::stat(path_.c_str(), &info) == 0;
+}
+
+bool PosixFileSystemObject::isWritable() const { return !path_.empty() && ::access(path_.c_str(), W_OK) == 0; }
+
+bool PosixFileSystemObject::readFile(std::string& content) const {
+    struct stat info {};
+    if (path_.empty() || ::stat(path_.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    content = buffer.str();
+    return true;
+}
+
+bool PosixFileSystemObject::create() {
+    if (path_.empty()) return false;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool PosixFileSystemObject::remove() { return !path_.empty() && ::unlink(path_.c_str()) == 0; }
+
+void PosixFileSystemObject::release() {
+    HostEnvironment::instance().objectReleased();
+    delete this;
+}
+
+}  // namespace tarq::plugin2::standin
