@@ -1,0 +1,57 @@
+#include "frame/PluginExports.h"
+
+#include <memory>
+
+#include "frame/BaseResolverService.h"
+#include "frame/EmbeddedSchemas.h"
+#include "frame/ProcessingInfo.h"
+#include "frame/ProcessingInfoService.h"
+#include "frame/Registration.h"
+#include "frame/ValidatorInstance.h"
+#include "frame/detail/LastResort.h"
+
+namespace iface = tarq::plugin2::iface;
+namespace wru2 = tarq::wru2;
+
+extern "C" {
+
+bool tarq_plugin2_initialize(iface::IPluginRegistry* registry) {
+    return wru2::detail::lastResort("tarq_plugin2_initialize", false, [&] {
+        if (!registry) {
+            wru2::logText(wru2::log::kError, "tarq_plugin2_initialize: keine Plugin-Registry uebergeben");
+            return false;
+        }
+        wru2::registerPlugin(*registry, wru2::getValidatorInstance());
+        return true;
+    });
+}
+
+void tarq_plugin_get_types(iface::ServiceTypeList* types) {
+    wru2::detail::lastResortVoid("tarq_plugin_get_types", [&] {
+        if (types) types->push_back(iface::kServiceDataProcessing);
+    });
+}
+
+iface::IProcessingInfoService* tarq_plugin_get_processinginformation_service_pemo(iface::IHostObject* host) {
+    // A service that cannot be built still owns the host object it was given.
+    std::unique_ptr<iface::IHostObject> owned(host);
+    return wru2::detail::lastResort<iface::IProcessingInfoService*>(
+        "tarq_plugin_get_processinginformation_service_pemo", nullptr, [&] {
+            auto service = std::make_unique<wru2::ProcessingInfoService>(owned.release());
+            for (const auto& [key, value] : wru2::processingInfoTable()) service->setValue(key, value);
+            return service.release();
+        });
+}
+
+iface::ISchemaResolverService* tarq_plugin_get_schema_resolver_service_pemo(iface::IHostObject* host) {
+    std::unique_ptr<iface::IHostObject> owned(host);
+    return wru2::detail::lastResort<iface::ISchemaResolverService*>(
+        "tarq_plugin_get_schema_resolver_service_pemo", nullptr, [&] {
+            auto service = std::make_unique<wru2::BaseResolverService>(owned.release(), wru2::kEntrySchemaName,
+                                                                       nullptr, wru2::kSchemaVersionLabel);
+            const wru2::SchemaTable& table = wru2::schemaTable();
+            service->addSchemas(table.data, table.names, table.compressedSizes, table.uncompressedSizes);
+            return service.release();
+        });
+}
+}

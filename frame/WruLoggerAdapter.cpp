@@ -1,0 +1,47 @@
+#include "frame/WruLoggerAdapter.h"
+
+#include "frame/HostFactoryAccess.h"
+#include "frame/Logging.h"
+#include "host/ISettings.h"
+
+namespace tarq::wru2 {
+
+namespace {
+
+void logWru(std::int32_t level, const std::string& text) noexcept {
+    try {
+        logText(level, "WRU  " + text);
+    } catch (...) {
+        // As every diagnostic: dropped when it cannot be written.
+    }
+}
+
+}  // namespace
+
+WruLoggerAdapter::WruLoggerAdapter(plugin2::iface::IHostObject* host) {
+    try {
+        if (const plugin2::iface::SettingsFactory factory = getSettingsFactory()) settings_ = factory(host);
+    } catch (...) {
+        settings_ = nullptr;
+    }
+}
+
+void WruLoggerAdapter::info(const std::string& text) { logWru(log::kDetail, text); }
+void WruLoggerAdapter::debug(const std::string& text) { logWru(log::kDetail, text); }
+void WruLoggerAdapter::trace(const std::string& text) { logWru(log::kTrace, text); }
+void WruLoggerAdapter::warn(const std::string& text) { logWru(log::kWarning, text); }
+void WruLoggerAdapter::error(const std::string& text) { logWru(log::kError, text); }
+void WruLoggerAdapter::fatal(const std::string& text) { logWru(log::kError, text); }
+
+bool WruLoggerAdapter::isDebugMode() const {
+    if (!settings_) return false;
+    try {
+        std::int32_t value = 0;
+        if (settings_->getInt(kRuntimeDebugSettingKey, value) != 0) return false;
+        return (static_cast<std::uint32_t>(value) & 0xFFu) != 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace tarq::wru2

@@ -1,0 +1,19 @@
+// The test host's commands; each writes its report to `out` and returns the
+// process exit status.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace tarq::plugin2::testhost {
+
+class PluginModule;
+
+// Initialises the module, then lists the registrations, the service types, the
+// processing information and the schemas.
+int runInfo(const PluginModule& module, std::ostream& out);
+
+// Writes the named schema, decompressed, byte for byte.
+int runSchema(const PluginModule& module, const std::string& name, std::ostream& out);
+
+}  // namespace tarq::plugin2::testhost
