@@ -1,0 +1,107 @@
+// Runs the command-line test host as the host library would be run: a separate
+// process that loads the module with dlopen.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct HostRun {
+    int status;
+    std::string out;
+};
+
+HostRun runTestHost(const std::string& arguments) {
+    const std::string command = std::string(PEMO_BINARY_DIR) + "/pemo_testhost " + arguments + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot start " + command);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string resourceFile(const std::string& name) {
+    std::ifstream in(std::string(PEMO_SOURCE_DIR) + "/resources/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The information map as the test host prints it. The module gets its meta
+// values from the generated validator; a module built without it announces the
+// run-time version alone.
+std::string infoMap(bool withValidator, bool withPrintTemplate) {
+    std::string map;
+    if (withValidator) map += "  Datenart = Pemo\n";
+    if (withPrintTemplate) map += "  Druckvorlage-Information = 2023_pemo.xml*4.0\n";
+    if (withValidator) map += "  Label-Information = 4.0\n  Veranlagungszeitraum = 2023\n";
+    return map + "  WRU Runtime-Version = 51_0\n";
+}
+
+TEST(TestHost, InfoShowsRegistrationsProcessingInformationAndSchemas) {
+    const HostRun run = runTestHost("info");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const bool validator = run.out.find("Datenart = Pemo") != std::string::npos;
+    const std::string registrations =
+        "tarq_plugin2_initialize: true\n"
+        "setVersions \"41, 2, 4, 0\" \"2024, 41, 2, 4\" \"39.2.0.0\"\n"
+        "registerService 1 tarq_plugin_get_selectlistservice_pemo Pemo_2023\n" +
+        infoMap(validator, false) + "registerService 4 tarq_plugin_get_processinginformation_service_pemo Pemo_2023\n" +
+        infoMap(validator, false) + "registerService 7 tarq_plugin_get_schema_resolver_service_pemo Pemo_2023\n" +
+        infoMap(validator, false) + "registerService 2 tarq_plugin_get_dataprocessing_service_pemo Pemo_2023\n" +
+        infoMap(validator, true) + "service types: 2\n";
+    EXPECT_EQ(run.out.substr(0, registrations.size()), registrations);
+
+    const std::string processing =
+        "processing information:\n"
+        "  isBetaVersion = false\n"
+        "  verfahren = MirtakAnmeldung\n"
+        "  datenArt = Pemo\n"
+        "  allowNonAuthenticatedTransmission = false\n"
+        "  allowAuthenticatedTransmission = true\n"
+        "  allowPrinting = true\n"
+        "  validateXmlFull = true\n"
+        "  allowMultipleData = 4294967295\n"
+        "  validReceiver (not set)\n";
+    EXPECT_NE(run.out.find(processing), std::string::npos) << run.out;
+
+    std::string schemas =
+        "schema resolver:\n"
+        "  entry schema: mirtak11_Pemo_2023_extern.xsd\n"
+        "  second schema: (none)\n"
+        "  version label: Pemo (4.0-41.2-0)\n";
+    EXPECT_NE(run.out.find(schemas), std::string::npos) << run.out;
+    for (const char* name : {"Pemo-2023.xsd", "Pemo-2023-Nutzdaten.xsd", "mirtak11_Pemo_2023_extern.xsd"}) {
+        const std::string line = std::string("  ") + name + ": compressed ";
+        const auto at = run.out.find(line);
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::string rest = run.out.substr(at, run.out.find('\n', at) - at);
+        EXPECT_NE(rest.find(", uncompressed " + std::to_string(resourceFile(name).size()) + ", inflates"),
+                  std::string::npos)
+            << rest;
+    }
+}
+
+TEST(TestHost, SchemasDecompressByteIdenticalToTheResourceFiles) {
+    for (const char* name : {"Pemo-2023.xsd", "Pemo-2023-Nutzdaten.xsd", "mirtak11_Pemo_2023_extern.xsd"}) {
+        const HostRun run = runTestHost(std::string("schema ") + name);
+        EXPECT_EQ(run.status, 0) << name;
+        EXPECT_EQ(run.out, resourceFile(name)) << name;
+    }
+    EXPECT_EQ(runTestHost("schema pemo-2023.xsd").status, 1);
+}
+
+TEST(TestHost, BadUseAndAMissingModuleAreClearFailures) {
+    EXPECT_EQ(runTestHost("").status, 2);
+    EXPECT_EQ(runTestHost("frobnicate").status, 2);
+    EXPECT_EQ(runTestHost("--module /nonexistent/libpemo_2023.so info").status, 2);
+}
+
+}  // namespace
