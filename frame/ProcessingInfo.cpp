@@ -1,8 +1,9 @@
 #include "frame/ProcessingInfo.h"
 
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <exception>
 #include <limits>
+
+#include "util/Conversions.h"
 
 namespace tarq::wru2 {
 
@@ -14,22 +15,6 @@ const std::string* findValue(const ProcessingInfoPairs& pairs, const std::string
     for (const auto& [k, v] : pairs)
         if (k == key) return &v;
     return nullptr;
-}
-
-// Strict unsigned 32-bit decimal: a sign other than a leading "+", blanks, other
-// characters, an empty text and overflow all fail.
-std::uint32_t toUnsigned32(const std::string& text) {
-    std::size_t i = (!text.empty() && text[0] == '+') ? 1 : 0;
-    if (i == text.size()) throw boost::bad_lexical_cast(typeid(std::string), typeid(std::uint32_t));
-    std::uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') throw boost::bad_lexical_cast(typeid(std::string), typeid(std::uint32_t));
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > std::numeric_limits<std::uint32_t>::max())
-            throw boost::bad_lexical_cast(typeid(std::string), typeid(std::uint32_t));
-    }
-    return static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
@@ -58,7 +43,7 @@ const ProcessingInfoPairs& processingInfoTable() {
 
 std::uint32_t getAllowMultipleData(const ProcessingInfoPairs& pairs) {
     const std::string* value = findValue(pairs, "allowMultipleData");
-    return value ? toUnsigned32(*value) : 1;
+    return value ? util::toUnsigned(*value) : 1;
 }
 
 std::uint32_t DataProcessingInfo::getAllowMultipleData() const { return wru2::getAllowMultipleData(getEntries()); }
@@ -73,7 +58,7 @@ std::uint32_t DataProcessingInfo::getUnsignedValue(const std::string& key, bool&
     const std::string* value = findValue(getEntries(), key);
     if (!value) return 0;
     try {
-        const std::uint32_t number = toUnsigned32(*value);
+        const std::uint32_t number = util::toUnsigned(*value);
         found = true;
         return number;
     } catch (const std::exception&) {
