@@ -1,10 +1,13 @@
 #include "runtime/core/DateArithmetic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
 #include "runtime/core/Dates.h"
+#include "runtime/core/WRUDate.h"
+#include "runtime/core/WRURationalNumber.h"
 
 namespace mirtakrules_51_0 {
 
@@ -133,5 +136,60 @@ std::int32_t componentOf(const bpt::ptime& point, std::int32_t unit) {
             return static_cast<std::int32_t>(time.seconds());
     }
 }
+
+namespace {
+
+WRUDate shiftedRuleDate(const WRUDate& date, const WRURationalNumber& amount, std::int32_t unit) {
+    if (date.isUndefined() || amount.isUndefined()) {
+        return UNDEFINED_DATE;
+    }
+    const bool unknown = date.isUnknown() || amount.mayBeGreater() || amount.mayBeSmaller();
+    bpt::ptime point(bpt::not_a_date_time);
+    if (date.hasValue() && !amount.isWertUngueltig()) {
+        const std::int64_t k = amount.getWert().toInteger();
+        // An amount beyond 32 bits is no shift the calendar could hold.
+        if (k >= std::numeric_limits<std::int32_t>::min() &&
+            k <= std::numeric_limits<std::int32_t>::max()) {
+            point = shiftPoint(date.getWert(), static_cast<std::int32_t>(k), unit);
+        }
+    }
+    return WRUDate(point, unknown, false);
+}
+
+// A number from a date's value; 0 without one, invalid for an infinite point, which
+// has no calendar units.
+template <typename FromPoints>
+WRURationalNumber numberOfRuleDates(const WRUDate& first, const WRUDate& second,
+                                    FromPoints fromPoints) {
+    if (first.isUndefined() || second.isUndefined()) {
+        return UNDEFINED_NUMBER;
+    }
+    const bool open = first.isUnknown() || second.isUnknown();
+    RationalNumber amount(0);
+    if (first.hasValue() && second.hasValue()) {
+        amount = first.getWert().is_special() || second.getWert().is_special()
+                     ? INVALID_NUMBER.getWert()
+                     : RationalNumber(fromPoints(first.getWert(), second.getWert()));
+    }
+    return WRURationalNumber(amount, false, open, open, false);
+}
+
+}  // namespace
+
+WRUDate::WRUDate(const WRUDate& date, const WRURationalNumber& amount, std::int32_t unit)
+    : WRUDate(shiftedRuleDate(date, amount, unit)) {}
+
+WRURationalNumber::WRURationalNumber(const WRUDate& first, const WRUDate& second,
+                                     std::int32_t unit)
+    : WRURationalNumber(numberOfRuleDates(first, second, [unit](const bpt::ptime& p,
+                                                                const bpt::ptime& q) {
+          return unitsBetween(p, q, unit);
+      })) {}
+
+WRURationalNumber::WRURationalNumber(const WRUDate& date, std::int32_t unit)
+    : WRURationalNumber(numberOfRuleDates(date, date, [unit](const bpt::ptime& p,
+                                                             const bpt::ptime&) {
+          return static_cast<std::int64_t>(componentOf(p, unit));
+      })) {}
 
 }  // namespace mirtakrules_51_0

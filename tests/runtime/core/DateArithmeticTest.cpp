@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "TimeLiterals.h"
+#include "runtime/core/WRUDate.h"
+#include "runtime/core/WRURationalNumber.h"
 
 namespace mirtakrules_51_0 {
 namespace {
@@ -109,6 +111,85 @@ TEST(DateArithmeticTest, ComponentsOfAPoint) {
     EXPECT_EQ(componentOf(point, kEinheitStunde), 8);
     EXPECT_EQ(componentOf(point, kEinheitMinute), 30);
     EXPECT_EQ(componentOf(point, 13), 45);
+}
+
+}  // namespace
+}  // namespace mirtakrules_51_0
+
+namespace mirtakrules_51_0 {
+namespace {
+
+struct Flags {
+    bool unknown;
+    bool undefined;
+};
+
+void expectDate(const WRUDate& actual, const bpt::ptime& point, Flags flags, const std::string& name) {
+    EXPECT_EQ(actual.getWert(), point) << name;
+    EXPECT_EQ(actual.isUnknown(), flags.unknown) << name;
+    EXPECT_EQ(actual.isUndefined(), flags.undefined) << name;
+}
+
+void expectNumber(const WRURationalNumber& actual, std::int64_t amount, bool open,
+                  const std::string& name) {
+    EXPECT_EQ(actual.getWert(), RationalNumber(amount)) << name;
+    EXPECT_FALSE(actual.isUndefined()) << name;
+    EXPECT_EQ(actual.mayBeGreater(), open) << name;
+    EXPECT_EQ(actual.mayBeSmaller(), open) << name;
+    EXPECT_TRUE(actual.hasValue()) << name;
+}
+
+WRUDate ruleDate(const char* text) {
+    return WRUDate(at(text), false, false);
+}
+
+WRURationalNumber amount(std::int32_t n) {
+    return WRURationalNumber(n, false, false, false, false);
+}
+
+TEST(RuleDateArithmeticTest, ShiftCarriesTheFlags) {
+    const WRUDate may1 = ruleDate("2023-05-01 00:00:00");
+    expectDate(WRUDate(may1, amount(3), kEinheitTag), at("2023-05-04 00:00:00"), {false, false},
+               "plain shift");
+    expectDate(WRUDate(may1, MISSING_NUMBER, kEinheitTag), at("2023-05-01 00:00:00"), {true, false},
+               "missing amount keeps the date, marked unknown");
+    expectDate(WRUDate(may1, UNDEFINED_NUMBER, kEinheitTag), bpt::ptime(bpt::not_a_date_time),
+               {false, true}, "undefined amount");
+    expectDate(WRUDate(UNDEFINED_DATE, amount(1), kEinheitTag), bpt::ptime(bpt::not_a_date_time),
+               {false, true}, "undefined date");
+    expectDate(WRUDate(NO_DATE, amount(3), kEinheitTag), bpt::ptime(bpt::not_a_date_time),
+               {false, false}, "no date stays no date");
+    expectDate(WRUDate(UNKNOWN_DATE, amount(3), kEinheitTag), bpt::ptime(bpt::not_a_date_time),
+               {true, false}, "unknown date");
+    expectDate(WRUDate(may1, INVALID_NUMBER, kEinheitTag), bpt::ptime(bpt::not_a_date_time),
+               {false, false}, "invalid amount");
+    expectDate(WRUDate(may1, WRURationalNumber("-1,9"), kEinheitMonat), at("2023-04-01 00:00:00"),
+               {false, false}, "fraction truncated toward zero");
+    expectDate(WRUDate(may1, WRURationalNumber("2147483648"), kEinheitTag),
+               bpt::ptime(bpt::not_a_date_time), {false, false}, "amount beyond 32 bits");
+    EXPECT_THROW(WRUDate(may1, amount(8000), kEinheitJahr), bg::bad_year);
+}
+
+TEST(RuleDateArithmeticTest, DistanceAndComponents) {
+    const WRUDate p = ruleDate("2024-03-15 00:00:00");
+    const WRUDate q = ruleDate("2023-03-15 00:00:00");
+    expectNumber(WRURationalNumber(p, q, kEinheitJahr), -1, false, "years back");
+    expectNumber(WRURationalNumber(p, q, kEinheitTag), -366, false, "days back");
+    expectNumber(WRURationalNumber(p, UNKNOWN_DATE, kEinheitTag), 0, true, "unknown date");
+    expectNumber(WRURationalNumber(p, NO_DATE, kEinheitTag), 0, false, "no date");
+    const WRURationalNumber undefined(p, UNDEFINED_DATE, kEinheitTag);
+    EXPECT_TRUE(undefined.isUndefined());
+    EXPECT_EQ(undefined.getWert(), RationalNumber(0));
+
+    const WRUDate time = ruleDate("2023-07-09 08:30:45");
+    expectNumber(WRURationalNumber(time, kEinheitStunde), 8, false, "hour");
+    expectNumber(WRURationalNumber(time, kEinheitMinute), 30, false, "minute");
+    expectNumber(WRURationalNumber(time, 13), 45, false, "second");
+    expectNumber(WRURationalNumber(time.markUnknown(), kEinheitJahr), 2023, true, "unknown date");
+    expectNumber(WRURationalNumber(NO_DATE, kEinheitJahr), 0, false, "no date");
+    EXPECT_TRUE(WRURationalNumber(UNDEFINED_DATE, kEinheitJahr).isUndefined());
+    EXPECT_TRUE(WRURationalNumber(WRUDate(bpt::ptime(bpt::pos_infin), false, false), kEinheitJahr)
+                    .isWertUngueltig());
 }
 
 }  // namespace
