@@ -120,6 +120,11 @@ bool hasTwoDecimals(std::string_view text) {
     return isDecimalNumber(text) && t.size() >= 3 && t[t.size() - 3] == ',';
 }
 
+bool isNumeric(std::string_view text) {
+    const std::string t = trim(text);
+    return !t.empty() && allDigits(t);
+}
+
 double parseDecimal(std::string_view text) {
     if (!isDecimalNumber(text) && !isWholeNumber(text)) {
         return 0;

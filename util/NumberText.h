@@ -32,6 +32,8 @@ bool isWholeNumber(std::string_view text);
 bool isDecimalNumber(std::string_view text);
 // A decimal number whose trimmed text has "," as its third-last byte.
 bool hasTwoDecimals(std::string_view text);
+// The trimmed text is not empty and holds decimal digits only (no sign).
+bool isNumeric(std::string_view text);
 
 // Reading; 0 when the text is not a number. Numbers are read in the classic
 // locale, whatever the process locale is.

@@ -47,18 +47,22 @@ TEST(NumberText, Tidying) {
 TEST(NumberText, Tests) {
     struct Case {
         const char* text;
-        bool whole, decimal, twoDecimals;
+        bool whole, decimal, twoDecimals, numeric;
     };
     const Case cases[] = {
-        {"-12", true, true, false},   {"12,5", false, true, false}, {"1,2,3", false, false, false},
-        {"12,50", false, true, true}, {" 12,50 ", false, true, true}, {"-", false, true, false},
-        {",", false, true, false},    {"", false, false, false},    {"1 2", false, false, false},
-        {"+ 7", true, true, false},   {"12a", false, false, false}, {"-,50", false, true, true},
+        {"-12", true, true, false, false},     {"12,5", false, true, false, false},
+        {"1,2,3", false, false, false, false}, {"12,50", false, true, true, false},
+        {" 12,50 ", false, true, true, false}, {"-", false, true, false, false},
+        {",", false, true, false, false},      {"", false, false, false, false},
+        {"1 2", false, false, false, false},   {"+ 7", true, true, false, false},
+        {"12a", false, false, false, false},   {"-,50", false, true, true, false},
+        {" 0042\r\n", true, true, false, true}, {" \t ", false, false, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(util::isWholeNumber(c.text), c.whole) << '"' << c.text << '"';
         EXPECT_EQ(util::isDecimalNumber(c.text), c.decimal) << '"' << c.text << '"';
         EXPECT_EQ(util::hasTwoDecimals(c.text), c.twoDecimals) << '"' << c.text << '"';
+        EXPECT_EQ(util::isNumeric(c.text), c.numeric) << '"' << c.text << '"';
     }
 }
 
