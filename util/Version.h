@@ -3,6 +3,7 @@
 // parts, and compared by its first four parts.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -39,14 +40,10 @@ public:
     // All parts read, at least four.
     const std::vector<std::int16_t>& numbers() const { return numbers_; }
 
-    // Three-way comparison of the first four parts.
+    // Three-way comparison of the first four parts: negative, 0 or positive.
     int compare(const Version& other) const;
     bool operator==(const Version& other) const { return compare(other) == 0; }
-    bool operator!=(const Version& other) const { return compare(other) != 0; }
-    bool operator<(const Version& other) const { return compare(other) < 0; }
-    bool operator<=(const Version& other) const { return compare(other) <= 0; }
-    bool operator>(const Version& other) const { return compare(other) > 0; }
-    bool operator>=(const Version& other) const { return compare(other) >= 0; }
+    std::strong_ordering operator<=>(const Version& other) const { return compare(other) <=> 0; }
 
 private:
     void read(std::string_view text);
