@@ -55,6 +55,7 @@ inline constexpr const char* kExternalEntityRefused =
 inline std::string tooDeep(const std::string& maxDepth) {
     return "Die Elemente sind tiefer als " + maxDepth + " Ebenen verschachtelt";
 }
+inline constexpr const char* kXercesNotInitialised = "Xerces-C ist nicht initialisiert";
 inline constexpr const char* kStartTagUnreadable =
     "Die Attributwerte des Start-Tags konnten nicht bestimmt werden";
 
