@@ -1,5 +1,6 @@
 #include "util/xml/XmlParser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -108,6 +109,9 @@ public:
         if (context_.currentPath.empty() && prologHasDoctype(buffer_, std::min<std::uint64_t>(context_.tokenStart, size_))) {
             refuse(xmltext::kDoctypeRefused);
         }
+        if (output_ != nullptr) {
+            replacing_.push_back(false);
+        }
         std::string name = transcode(localname, context_.transcoder, kTranscodeReplace);
         const std::uint64_t position = ++context_.childCounters.back()[name];
         context_.currentPath.push_back(
@@ -145,8 +149,11 @@ public:
             stopFlag_ = true;
         }
         context_.elementStarts.pop_back();
-        if (output_ != nullptr) {
-            applyTransformations(transcode(qname, context_.transcoder, kTranscodeReplace));
+        if (output_ != nullptr && !replacing_.empty()) {
+            if (replacing_.back()) {
+                applyTransformations(transcode(qname, context_.transcoder, kTranscodeReplace));
+            }
+            replacing_.pop_back();
         }
         if (!context_.currentPath.empty()) {
             context_.currentPath.pop_back();
@@ -365,10 +372,16 @@ private:
         }
     }
 
+    // An element inside one whose content is replaced is left alone: the outer
+    // replacement takes its whole old content, so the output stays well-formed.
     void copyStartTagForTransformations() {
+        if (replacing_.empty() || std::count(replacing_.begin(), replacing_.end(), true) > 0) {
+            return;
+        }
         for (const XmlPath& path : transformPaths_) {
             if (matches(path, context_.currentPath)) {
                 copyTo(sourceOffset());
+                replacing_.back() = true;
             }
         }
     }
@@ -414,6 +427,7 @@ private:
     std::string* output_;
     std::vector<XmlPath> transformPaths_;
     std::uint64_t lastCopied_ = 0;
+    std::vector<bool> replacing_;  // per open element: its content is being replaced
     const xc::Locator* locator_ = nullptr;
 };
 
