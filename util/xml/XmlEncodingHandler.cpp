@@ -4,26 +4,15 @@
 
 #include <xercesc/framework/XMLElementDecl.hpp>
 
+#include "util/StringUtils.h"
+#include "util/Utf8.h"
 #include "util/xml/XmlErrors.h"
 
 namespace tarq::util::xml {
 
 namespace {
 
-std::string normalisedEncoding(const std::string& name) {
-    const char* blanks = " \t\r\n";
-    const std::size_t first = name.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return {};
-    }
-    std::string result = name.substr(first, name.find_last_not_of(blanks) - first + 1);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
+std::string normalisedEncoding(const std::string& name) { return utf8str::toLower(trim(name, kWhiteSpace)); }
 
 }  // namespace
 

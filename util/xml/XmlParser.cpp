@@ -16,6 +16,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "util/Conversions.h"
 #include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlErrors.h"
 #include "util/xml/XmlTransformations.h"
@@ -104,7 +105,7 @@ public:
     void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                       const xc::Attributes& attributes) override {
         if (context_.elementStarts.size() >= kMaxElementDepth) {
-            refuse(xmltext::tooDeep(std::to_string(kMaxElementDepth)));
+            refuse(xmltext::tooDeep(toString(kMaxElementDepth)));
         }
         if (context_.currentPath.empty() && prologHasDoctype(buffer_, std::min<std::uint64_t>(context_.tokenStart, size_))) {
             refuse(xmltext::kDoctypeRefused);
@@ -536,7 +537,7 @@ XmlResultSet parseDocument(const char* buffer, std::size_t size, const XmlQuery&
         throw std::bad_alloc();
     } catch (const xc::XMLException& e) {
         return XmlResultSet({}, kXmlXercesError,
-                            xmltext::xercesError(std::to_string(static_cast<int>(e.getCode())),
+                            xmltext::xercesError(toString(static_cast<int>(e.getCode())),
                                                  transcode(e.getMessage(), context->transcoder,
                                                            kTranscodeReplace)),
                             nullptr, false);
@@ -572,7 +573,7 @@ XmlResultSet parseDocument(const char* buffer, std::size_t size, const XmlQuery&
     } catch (const xc::SAXParseException& e) {
         finish(*context);
         const std::string text = xmltext::notWellFormed(
-            std::to_string(e.getLineNumber()), std::to_string(e.getColumnNumber()),
+            toString(e.getLineNumber()), toString(e.getColumnNumber()),
             transcode(e.getMessage(), context->transcoder, kTranscodeReplace));
         std::vector<XmlQueryResult> results = handler.firstRow();
         if (results.empty()) {
@@ -583,7 +584,7 @@ XmlResultSet parseDocument(const char* buffer, std::size_t size, const XmlQuery&
     } catch (const xc::XMLException& e) {
         finish(*context);
         return XmlResultSet({}, kXmlXercesError,
-                            xmltext::xercesError(std::to_string(static_cast<int>(e.getCode())),
+                            xmltext::xercesError(toString(static_cast<int>(e.getCode())),
                                                  transcode(e.getMessage(), context->transcoder,
                                                            kTranscodeReplace)),
                             nullptr, encodingHandler.isEncodingDeclared());

@@ -5,6 +5,8 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "util/Conversions.h"
+
 namespace tarq::util::xml {
 
 XmlQuery::XmlQuery() : path_("/"), maxCount_(kUnlimited) {}
@@ -148,7 +150,7 @@ std::string pathToText(const XmlPath& steps) {
             case XmlPathStepKind::Element:
                 text += "/" + step.name;
                 if (step.index != -1) {
-                    text += "[" + std::to_string(step.index) + "]";
+                    text += "[" + toString(step.index) + "]";
                 }
                 break;
             case XmlPathStepKind::Attribute:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "util/Utf8.h"
 #include "util/xml/XmlErrors.h"
 #include "util/xml/XmlParser.h"
 
@@ -9,24 +10,18 @@ namespace tarq::util::xml {
 
 namespace {
 
-// The full code point, so that a later character check sees the real character
-// (a reference above U+FFFF becomes four bytes).
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+// The full code point, so that a later character check sees the real character:
+// the Basic Multilingual Plane as the library writes it, a reference above
+// U+FFFF as four bytes instead of its low 16 bits.
+void appendCodePoint(std::string& out, std::uint32_t cp) {
+    if (cp < 0x10000) {
+        utf8str::appendUtf8(out, static_cast<CodePoint>(cp));
+        return;
     }
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
 }
 
 int digitValue(char c, bool hex) {
@@ -108,7 +103,7 @@ std::string decodeEntities(const char* data, std::size_t length) {
             if (digits == 0) {
                 throw XmlResultSet::ParseException(xmltext::kEmptyCharacterReference);
             }
-            appendUtf8(out, cp);
+            appendCodePoint(out, cp);
             i = j + 1;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "util/StringUtils.h"
 #include "util/xml/XmlErrors.h"
 
 namespace tarq::util::xml {
@@ -19,20 +20,6 @@ const char* escapeOf(char c) {
         case '>': return "&gt;";
         default: return "&quot;";
     }
-}
-
-// Every occurrence of `search` replaced, left to right; the text itself when
-// there is none, so the common case makes no copy.
-std::string replaceAllOccurrences(const std::string& text, const std::string& search,
-                                  const std::string& replacement) {
-    std::string result;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(search); at != std::string::npos; at = text.find(search, from)) {
-        result.append(text, from, at - from).append(replacement);
-        from = at + search.size();
-    }
-    result.append(text, from, std::string::npos);
-    return result;
 }
 
 }  // namespace
@@ -102,7 +89,7 @@ const std::string& XmlStreamWriter::prefixFor(const std::string& uri) const {
 void XmlStreamWriter::appendDefused(const std::string& text, const std::string& terminator,
                                     const std::string& replacement) {
     if (text.size() >= terminator.size() && text.find(terminator) != std::string::npos) {
-        append(replaceAllOccurrences(text, terminator, replacement));
+        append(replaceAll(text, terminator, replacement));
     } else {
         append(text);
     }

@@ -9,6 +9,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include "util/Conversions.h"
 #include "util/xml/XmlErrors.h"
 
 namespace tarq::util::xml {
@@ -63,7 +64,7 @@ std::string failedTranscoding(const XMLCh* text, XMLSize_t length, const xc::XML
     }
     if (mode == kTranscodeThrow) {
         const std::string message = error ? transcode(error->getMessage(), transcoder, kTranscodeEmpty) : "";
-        const std::string code = error ? std::to_string(static_cast<int>(error->getCode())) : "0";
+        const std::string code = error ? toString(static_cast<int>(error->getCode())) : "0";
         throw std::runtime_error(xmltext::transcodingFailed(message, code));
     }
     return {};
