@@ -148,13 +148,13 @@ std::string pathToText(const XmlPath& steps) {
     for (const XmlPathStep& step : steps) {
         switch (step.kind) {
             case XmlPathStepKind::Element:
-                text += "/" + step.name;
+                text.append("/").append(step.name);
                 if (step.index != -1) {
-                    text += "[" + toString(step.index) + "]";
+                    text.append("[").append(toString(step.index)).append("]");
                 }
                 break;
             case XmlPathStepKind::Attribute:
-                text += "/@" + step.name;
+                text.append("/@").append(step.name);
                 break;
             case XmlPathStepKind::AnyDepth:
                 text += "//";
