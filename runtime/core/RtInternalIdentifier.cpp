@@ -1,0 +1,222 @@
+#include "runtime/core/RtInternalIdentifier.h"
+
+#include <cstring>
+#include <utility>
+
+#include "runtime/core/RtExternalIdentifier.h"
+#include "runtime/data/IMetaDataValidierung.h"
+
+namespace mirtakrules_51_0 {
+
+namespace {
+
+constexpr std::uint64_t kFnvOffsetBasis = 0xCBF29CE484222325ULL;
+constexpr std::uint64_t kFnvPrime = 0x100000001B3ULL;
+
+std::uint64_t fnv1a(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::uint64_t h = kFnvOffsetBasis;
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= bytes[i];
+        h *= kFnvPrime;
+    }
+    return h;
+}
+
+std::uint64_t byteHash(const std::string& text) {
+    return fnv1a(text.data(), text.size());
+}
+
+// Over the value's bytes in memory order, as the hashed containers have always seen
+// them.
+template <typename T>
+std::uint64_t byteHash(T value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    return fnv1a(bytes, sizeof(T));
+}
+
+std::uint64_t combine(std::uint64_t h, std::uint64_t v) {
+    return h ^ (v + 0x9E3779B9ULL + (h << 6) + (h >> 2));
+}
+
+}  // namespace
+
+SemanticIndexSpec::SemanticIndexSpec() : kind_(None) {}
+
+SemanticIndexSpec::SemanticIndexSpec(const RtInternalIdentifier& identifier)
+    : kind_(Identifier), identifier_(std::make_unique<RtInternalIdentifier>(identifier)) {}
+
+SemanticIndexSpec::SemanticIndexSpec(std::string literal)
+    : kind_(Literal), literal_(std::move(literal)) {}
+
+SemanticIndexSpec::SemanticIndexSpec(const SemanticIndexSpec& other)
+    : kind_(other.kind_),
+      identifier_(other.identifier_ ? std::make_unique<RtInternalIdentifier>(*other.identifier_)
+                                    : nullptr),
+      literal_(other.literal_) {}
+
+SemanticIndexSpec::SemanticIndexSpec(SemanticIndexSpec&& other) noexcept
+    : kind_(std::exchange(other.kind_, None)),
+      identifier_(std::move(other.identifier_)),
+      literal_(std::move(other.literal_)) {
+    other.literal_.clear();
+}
+
+SemanticIndexSpec& SemanticIndexSpec::operator=(const SemanticIndexSpec& other) {
+    SemanticIndexSpec copy(other);
+    swap(copy);
+    return *this;
+}
+
+SemanticIndexSpec& SemanticIndexSpec::operator=(SemanticIndexSpec&& other) noexcept {
+    SemanticIndexSpec taken(std::move(other));
+    swap(taken);
+    return *this;
+}
+
+SemanticIndexSpec::~SemanticIndexSpec() = default;
+
+void SemanticIndexSpec::swap(SemanticIndexSpec& other) noexcept {
+    std::swap(kind_, other.kind_);
+    identifier_.swap(other.identifier_);
+    literal_.swap(other.literal_);
+}
+
+RtInternalIdentifier::RtInternalIdentifier(std::string path, std::vector<std::int32_t> indices,
+                                           std::int32_t usb)
+    : usb_(usb), indices_(std::move(indices)), path_(std::move(path)) {}
+
+RtInternalIdentifier::RtInternalIdentifier(std::string path, std::vector<std::int32_t> indices,
+                                           std::int32_t usb, std::string attribute,
+                                           const SemanticIndexSpec& semanticIndex)
+    : usb_(usb),
+      indices_(std::move(indices)),
+      path_(std::move(path)),
+      semanticIndex_(semanticIndex),
+      attribute_(std::move(attribute)) {}
+
+bool operator==(const SemanticIndexSpec& a, const SemanticIndexSpec& b) {
+    if (a.getKind() != b.getKind()) {
+        return false;
+    }
+    const RtInternalIdentifier* ia = a.getIdentifier();
+    const RtInternalIdentifier* ib = b.getIdentifier();
+    if ((ia == nullptr) != (ib == nullptr) || (ia != nullptr && !(*ia == *ib))) {
+        return false;
+    }
+    return a.getLiteral() == b.getLiteral();
+}
+
+bool operator<(const SemanticIndexSpec& a, const SemanticIndexSpec& b) {
+    if (a.getKind() != b.getKind()) {
+        return a.getKind() < b.getKind();
+    }
+    const RtInternalIdentifier* ia = a.getIdentifier();
+    const RtInternalIdentifier* ib = b.getIdentifier();
+    if ((ia == nullptr) != (ib == nullptr)) {
+        return ia == nullptr;
+    }
+    if (ia != nullptr) {
+        if (*ia < *ib) {
+            return true;
+        }
+        if (*ib < *ia) {
+            return false;
+        }
+    }
+    return a.getLiteral().compare(b.getLiteral()) < 0;
+}
+
+bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
+    return a.getPfad() == b.getPfad() && a.getIndices().size() == b.getIndices().size() &&
+           a.getUsb() == b.getUsb() && a.getIndices() == b.getIndices() &&
+           a.getSemanticIndexSpec() == b.getSemanticIndexSpec();
+}
+
+bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
+    if (a.getPfad().size() != b.getPfad().size()) {
+        return a.getPfad().size() < b.getPfad().size();
+    }
+    if (a.getIndices().size() != b.getIndices().size()) {
+        return a.getIndices().size() < b.getIndices().size();
+    }
+    if (a.getUsb() != b.getUsb()) {
+        return a.getUsb() < b.getUsb();
+    }
+    if (a.getIndices() != b.getIndices()) {
+        return a.getIndices() < b.getIndices();
+    }
+    // char_traits<char> compares bytes as unsigned.
+    if (const int byPath = a.getPfad().compare(b.getPfad()); byPath != 0) {
+        return byPath < 0;
+    }
+    return a.getSemanticIndexSpec() < b.getSemanticIndexSpec();
+}
+
+std::uint64_t hashIndices(const std::vector<std::int32_t>& indices) {
+    std::uint64_t h = 0;
+    for (const std::int32_t index : indices) {
+        h = combine(h, byteHash(index));
+    }
+    return h;
+}
+
+std::uint64_t hashValue(const SemanticIndexSpec& spec) {
+    if (spec.isLiteral()) {
+        return combine(0, byteHash(spec.getLiteral()));
+    }
+    if (spec.isIdentifier() && spec.getIdentifier() != nullptr) {
+        return combine(0, byteHash(hashValue(*spec.getIdentifier())));
+    }
+    return 0;
+}
+
+std::uint64_t hashValue(const RtInternalIdentifier& identifier) {
+    std::uint64_t h = 0;
+    h = combine(h, byteHash(identifier.getPfad()));
+    h = combine(h, hashIndices(identifier.getIndices()));
+    h = combine(h, byteHash(identifier.getUsb()));
+    h = combine(h, byteHash(hashValue(identifier.getSemanticIndexSpec())));
+    return h;
+}
+
+RtInternalIdentifier toInternalIdentifier(const RtExternalIdentifier& external,
+                                          const IMetaDataValidierung& meta) {
+    return RtInternalIdentifier(meta.getUniqueName(external.getPfad()), external.getIndizes(),
+                                external.getUsb());
+}
+
+RtInternalIdentifier withIndex(const RtInternalIdentifier& identifier, std::size_t position,
+                               std::int32_t value) {
+    std::vector<std::int32_t> indices = identifier.getIndices();
+    indices.at(position) = value;
+    return RtInternalIdentifier(identifier.getPfad(), std::move(indices), identifier.getUsb(),
+                                identifier.getAttribut(), SemanticIndexSpec());
+}
+
+std::optional<RtInternalIdentifier> containerIdentifier(const RtInternalIdentifier& identifier,
+                                                        const std::string& elementPath) {
+    const std::size_t lastSlash = elementPath.rfind('/');
+    std::string groupPath =
+        lastSlash == std::string::npos ? elementPath : elementPath.substr(0, lastSlash);
+    if (groupPath.empty()) {
+        return std::nullopt;
+    }
+    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const std::size_t kept = indices.size() > 1 ? indices.size() - 1 : indices.size();
+    return RtInternalIdentifier(std::move(groupPath),
+                                std::vector<std::int32_t>(indices.begin(), indices.begin() + kept),
+                                identifier.getUsb());
+}
+
+std::vector<std::int32_t> instanceKey(const RtInternalIdentifier& identifier) {
+    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    std::vector<std::int32_t> key{identifier.getUsb()};
+    if (!indices.empty()) {
+        key.insert(key.end(), indices.begin(), indices.end() - 1);
+    }
+    return key;
+}
+
+}  // namespace mirtakrules_51_0
