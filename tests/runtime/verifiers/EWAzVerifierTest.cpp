@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Parallel.h"
 #include "TestDefdaten.h"
 
 namespace mirtakrules_51_0 {
@@ -187,6 +188,10 @@ TEST(EWAzVerifier, PseudoRegex) {
     } catch (const std::domain_error& e) {
         EXPECT_STREQ(e.what(), "Unhandled character in pseudo-regex encountered: 'X'");
     }
+}
+
+TEST(EWAzVerifier, ConcurrentChecksAgree) {
+    EXPECT_EQ(testdaten::pruefeInAchtThreads(verifier(), kLaenderFaelle), 0);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "Parallel.h"
 #include "TestDefdaten.h"
 
 namespace mirtakrules_51_0 {
@@ -244,30 +244,7 @@ TEST(SteuernummerVerifier, BuildFinanzamtsnummer) {
 // Each thread has its own definition data, as each request has; the verifier and its
 // pattern cache are shared.
 TEST(SteuernummerVerifier, ConcurrentChecksAgree) {
-    std::vector<std::thread> threads;
-    std::vector<int> fehler(8, 0);
-    for (int t = 0; t < 8; ++t) {
-        threads.emplace_back([t, &fehler] {
-            Defdaten daten = standardDefdaten();
-            for (int runde = 0; runde < 20; ++runde) {
-                for (const StNrFall& f : kLaenderFaelle) {
-                    if (verifier().verify(f.wert, &daten) != f.erwartet) {
-                        ++fehler[t];
-                    }
-                    if (f.erwartet == 0) {
-                        const auto screen = verifier().convertBack(f.wert, &daten);
-                        if (verifier().convert(screen.first, &daten).first != f.wert) {
-                            ++fehler[t];
-                        }
-                    }
-                }
-            }
-        });
-    }
-    for (auto& th : threads) {
-        th.join();
-    }
-    EXPECT_EQ(fehler, std::vector<int>(8, 0));
+    EXPECT_EQ(testdaten::pruefeInAchtThreads(verifier(), kLaenderFaelle), 0);
 }
 
 }  // namespace
