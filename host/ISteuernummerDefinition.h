@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tarq::plugin2::iface {
@@ -34,7 +33,8 @@ public:
     virtual std::vector<std::int32_t> getSummanden() const = 0;
 };
 
-using NegativmusterListe = std::vector<std::pair<std::string, std::string>>;
+// Whole-value patterns of tax numbers that a state excludes.
+using NegativmusterListe = std::vector<std::string>;
 
 class ISteuernummerDefinition {
 public:
