@@ -33,11 +33,13 @@ void tarq_plugin_get_types(iface::ServiceTypeList* types) {
 }
 
 iface::IProcessingInfoService* tarq_plugin_get_processinginformation_service_pemo(iface::IHostObject* host) {
-    // A service that cannot be built still owns the host object it was given.
+    // The host hands the object over with the call: a service that cannot be built
+    // deletes it, a built one owns it.
     std::unique_ptr<iface::IHostObject> owned(host);
     return wru2::detail::lastResort<iface::IProcessingInfoService*>(
         "tarq_plugin_get_processinginformation_service_pemo", nullptr, [&] {
-            auto service = std::make_unique<wru2::ProcessingInfoService>(owned.release());
+            auto service = std::make_unique<wru2::ProcessingInfoService>(owned.get());
+            owned.release();
             for (const auto& [key, value] : wru2::processingInfoTable()) service->setValue(key, value);
             return service.release();
         });
@@ -47,8 +49,9 @@ iface::ISchemaResolverService* tarq_plugin_get_schema_resolver_service_pemo(ifac
     std::unique_ptr<iface::IHostObject> owned(host);
     return wru2::detail::lastResort<iface::ISchemaResolverService*>(
         "tarq_plugin_get_schema_resolver_service_pemo", nullptr, [&] {
-            auto service = std::make_unique<wru2::BaseResolverService>(owned.release(), wru2::kEntrySchemaName,
-                                                                       nullptr, wru2::kSchemaVersionLabel);
+            auto service = std::make_unique<wru2::BaseResolverService>(owned.get(), wru2::kEntrySchemaName, nullptr,
+                                                                       wru2::kSchemaVersionLabel);
+            owned.release();
             const wru2::SchemaTable& table = wru2::schemaTable();
             service->addSchemas(table.data, table.names, table.compressedSizes, table.uncompressedSizes);
             return service.release();
