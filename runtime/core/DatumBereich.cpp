@@ -1,8 +1,19 @@
 #include "runtime/core/DatumBereich.h"
 
+#include <cstdint>
 #include <stdexcept>
 
+#include "runtime/core/Comparisons.h"
+
 namespace mirtakrules_51_0 {
+
+namespace {
+
+// Operator codes of the rules' date comparison.
+constexpr std::int32_t kGroesserGleich = 4;
+constexpr std::int32_t kKleinerGleich = 5;
+
+}  // namespace
 
 DatumBereich::DatumBereich(const boost::posix_time::ptime& start,
                            const boost::posix_time::ptime& end, const ValidationLogger& logger)
@@ -14,14 +25,13 @@ DatumBereich::DatumBereich(const boost::posix_time::ptime& start,
     }
 }
 
-// The bounds are never not-a-date, so the plain comparisons are the rules' date
-// comparisons (which fail only on not-a-date).
 bool DatumBereich::isValid() const {
-    return start_ <= end_;
+    return compareDates(kKleinerGleich, start_, end_);
 }
 
 bool DatumBereich::overlaps(const DatumBereich& other) const {
-    return isValid() && other.isValid() && end_ >= other.start_ && other.end_ >= start_;
+    return isValid() && other.isValid() && compareDates(kGroesserGleich, end_, other.start_) &&
+           compareDates(kGroesserGleich, other.end_, start_);
 }
 
 bool DatumBereich::overlapsAny(const std::vector<DatumBereich>& others) const {

@@ -1,7 +1,9 @@
 #include "runtime/core/DatePatterns.h"
 
 #include <stdexcept>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
@@ -148,6 +150,29 @@ TEST(DatePatternsTest, FixedPositionCheckAndTwoDigitYears) {
     EXPECT_EQ(expandTwoDigitYear(99, 2000), 1999);
     // 24 is a leap year in either century the clock may be in.
     EXPECT_TRUE(isValidDateForPattern("29.02.24", "dd.MM.yy"));
+}
+
+TEST(DatePatternsTest, ConcurrentParsingSharesCompiledPatterns) {
+    // Shapes no other test has compiled, so the threads race on their first use.
+    const std::vector<std::pair<std::string, std::string>> dates = {
+        {"2023|05|17|08", "yyyy|MM|dd|HH"}, {"17#5#2023#", "d#M#yyyy#"}, {"05~2023", "MM~yyyy"}};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 100; ++round) {
+                for (const auto& [value, pattern] : dates) {
+                    if (!TeilbekanntesDatum(value, pattern).hasParts()) {
+                        ++failures;
+                    }
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(failures.load(), 0);
 }
 
 }  // namespace
