@@ -9,7 +9,7 @@ namespace mirtakrules_51_0::detail {
 inline constexpr int KATALOG_PFLICHTFELD = 85;
 inline constexpr int KATALOG_UNGUELTIGER_WERT = 88;
 
-// The catalogue text of one of the two ids above.
+// The text of the process-wide formal-error catalogue for the id.
 std::string katalogText(int fehlerId);
 
 }  // namespace mirtakrules_51_0::detail
