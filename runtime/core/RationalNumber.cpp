@@ -37,6 +37,17 @@ U steinGcd(U a, U b) {
     if (a == 0 || b == 0) {
         return 0;
     }
+    if constexpr (sizeof(U) == sizeof(std::uint64_t)) {
+        // An amount's numerator dwarfs its denominator: one division brings the two
+        // to the same size, where the binary steps are few.
+        if (a < b) {
+            std::swap(a, b);
+        }
+        a %= b;
+        if (a == 0) {
+            return b;
+        }
+    }
     const int shift = ctz(static_cast<U>(a | b));
     a >>= ctz(a);
     while (b != 0) {
@@ -59,7 +70,9 @@ u128 gcd128(u128 a, u128 b) {
 
 bool mulAdd10(u128& v, unsigned digit) {
     constexpr u128 kMax = ~static_cast<u128>(0);
-    if (v > (kMax - digit) / 10) {
+    constexpr u128 kLimit = kMax / 10;
+    constexpr auto kLastDigit = static_cast<unsigned>(kMax % 10);
+    if (v > kLimit || (v == kLimit && digit > kLastDigit)) {
         return false;
     }
     v = v * 10 + digit;
@@ -105,6 +118,22 @@ struct RationalAccess {
         if (n == 0) {
             r.Zaehler = 0;
             r.Nenner = d <= kMax64 ? static_cast<std::int64_t>(d) : 1;
+            r.Gekuerzt = true;
+            r.WertUngueltig = false;
+            return;
+        }
+        if (fits64(n) && d <= kMax64 && n != kMin64) {
+            // The common case: 64-bit division is far cheaper than the 128-bit one.
+            auto n64 = static_cast<std::int64_t>(n);
+            auto d64 = static_cast<std::int64_t>(d);
+            const std::uint64_t g = steinGcd(static_cast<std::uint64_t>(n64 < 0 ? -n64 : n64),
+                                             static_cast<std::uint64_t>(d64));
+            if (g > 1) {
+                n64 /= static_cast<std::int64_t>(g);
+                d64 /= static_cast<std::int64_t>(g);
+            }
+            r.Zaehler = n64;
+            r.Nenner = d64;
             r.Gekuerzt = true;
             r.WertUngueltig = false;
             return;
@@ -156,13 +185,18 @@ struct RationalAccess {
             n = a.n + b.n;
             d = a.d;
         } else {
-            const auto g = static_cast<i128>(gcd128(static_cast<u128>(a.d), static_cast<u128>(b.d)));
+            // Denominators are at most 2^63, so their cofactors are exact in 64 bits.
+            const auto ad = static_cast<std::uint64_t>(a.d);
+            const auto bd = static_cast<std::uint64_t>(b.d);
+            const std::uint64_t g = steinGcd(ad, bd);
+            const auto aCofactor = static_cast<i128>(ad / g);
+            const auto bCofactor = static_cast<i128>(bd / g);
             // Each product stays below 2^126 in magnitude; only the sum can leave 128 bits.
-            if (__builtin_add_overflow(a.n * (b.d / g), b.n * (a.d / g), &n)) {
+            if (__builtin_add_overflow(a.n * bCofactor, b.n * aCofactor, &n)) {
                 r.WertUngueltig = true;
                 return;
             }
-            d = (a.d / g) * b.d;
+            d = aCofactor * b.d;
         }
         store(r, n, d);
     }
@@ -284,9 +318,15 @@ RationalNumber::RationalNumber(std::string_view text) noexcept : Gekuerzt(false)
         const auto twos = std::min<std::uint64_t>(static_cast<std::uint64_t>(ctz(num)), e);
         num >>= twos;
         std::uint64_t fives = 0;
-        while (fives < e && num % 5 == 0) {
+        if ((num >> 64) == 0) {
+            auto small = static_cast<std::uint64_t>(num);
+            for (; fives < e && small % 5 == 0; ++fives) {
+                small /= 5;
+            }
+            num = small;
+        }
+        for (; fives < e && num % 5 == 0; ++fives) {
             num /= 5;
-            ++fives;
         }
         const std::uint64_t den2 = e - twos;
         const std::uint64_t den5 = e - fives;
