@@ -25,17 +25,6 @@ std::string joinWith(const std::vector<std::string>& texts, const Sep& separator
     return joined;
 }
 
-std::uint64_t hashInt(std::int32_t value) {
-    auto bits = static_cast<std::uint32_t>(value);
-    std::uint64_t h = 0xCBF29CE484222325ULL;
-    for (int i = 0; i < 4; ++i) {
-        h ^= bits & 0xFFU;
-        h *= 0x100000001B3ULL;
-        bits >>= 8;
-    }
-    return h;
-}
-
 }  // namespace
 
 void split(std::string_view text, char separator, std::vector<std::string>& out) {
@@ -266,14 +255,6 @@ std::string pathPrefix(std::string_view path, std::size_t n) {
         p = path.find('/', p + 1);
     }
     return std::string(path.substr(0, p));
-}
-
-std::uint64_t hashIndices(const std::vector<std::int32_t>& indices) {
-    std::uint64_t h = 0;
-    for (const std::int32_t index : indices) {
-        h ^= hashInt(index) + 0x9E3779B9ULL + (h << 6) + (h >> 2);
-    }
-    return h;
 }
 
 }  // namespace mirtakrules_51_0

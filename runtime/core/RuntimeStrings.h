@@ -1,6 +1,6 @@
 // The rules run time's own helpers on byte strings holding UTF-8: splitting,
 // joining, replacing, trimming and tests; code points (field lengths count
-// characters, not bytes); field paths of the form /A/B/C; the hash of index vectors.
+// characters, not bytes); field paths of the form /A/B/C.
 #pragma once
 
 #include <cstddef>
@@ -65,6 +65,7 @@ std::int32_t pathDepth(std::string_view path);
 // The leading n + 1 levels: /A/B/C with n = 1 gives /A/B.
 std::string pathPrefix(std::string_view path, std::size_t n);
 
-std::uint64_t hashIndices(const std::vector<std::int32_t>& indices);
+// The hash of an index vector, hashIndices, lives with the field identifiers
+// (runtime/core/RtInternalIdentifier.h), whose hashes build on it.
 
 }  // namespace mirtakrules_51_0

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/RtInternalIdentifier.h"
+
 #include <set>
 #include <string>
 #include <vector>
