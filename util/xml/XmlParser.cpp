@@ -516,11 +516,18 @@ XmlResultSet parseDocument(const char* buffer, std::size_t size, const XmlQuery&
         return XmlResultSet({}, kXmlXercesError, xmltext::xercesError("0", xmltext::kXercesNotInitialised),
                             nullptr, false);
     }
+    if (buffer == nullptr) {
+        buffer = "";
+        size = 0;
+    }
     std::unique_ptr<XmlParserContext> temporary;
     if (context == nullptr) {
         temporary = createParserContext();
         context = temporary.get();
     }
+    // Compiles the query paths first: a path that does not compile leaves a
+    // caller's context untouched.
+    XmlReaderHandler handler(*context, buffer, size, root, stopPath, transformations, output);
     bool firstCall = false;
     try {
         if (!context->reader) {
@@ -545,7 +552,6 @@ XmlResultSet parseDocument(const char* buffer, std::size_t size, const XmlQuery&
     if (output != nullptr) {
         output->reserve(size);
     }
-    XmlReaderHandler handler(*context, buffer, size, root, stopPath, transformations, output);
     XmlEncodingHandler encodingHandler(expectedEncoding, context->transcoder);
     xc::SAX2XMLReader& reader = *context->reader;
     const HandlerInstallation installation(reader, handler, encodingHandler);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
 #include "util/xml/XmlErrors.h"
@@ -358,6 +359,20 @@ TEST(XmlParser, ParseErrorTextsAreExact) {
         << set.getFehlertext();
     EXPECT_EQ(set.getFehlertext().find(". Nachricht: \""), set.getFehlertext().find(" Spalte ") + 9)
         << set.getFehlertext();
+}
+
+TEST(XmlParser, QueryPathThatDoesNotCompileLeavesTheContextUnused) {
+    const std::string doc = "<r><a>1</a></r>";
+    const auto context = createParserContext();
+    EXPECT_THROW(parseDocument(doc.data(), doc.size(), single("/r/a[x]"), "", context.get(), ""),
+                 boost::bad_lexical_cast);
+    const XmlResultSet set = parseDocument(doc.data(), doc.size(), single("/r/a"), "", context.get(), "");
+    EXPECT_EQ(set.getWert(0), "1");
+}
+
+TEST(XmlParser, NoBufferIsAnEmptyDocument) {
+    const XmlResultSet set = parseDocument(nullptr, 42, single("/r"), "", nullptr, "UTF-8");
+    EXPECT_EQ(set.getFehlercode(), kXmlNotWellFormed);
 }
 
 }  // namespace
