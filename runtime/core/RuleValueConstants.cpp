@@ -1,14 +1,14 @@
 // The shared rule-value constants, defined in one place so that they are built in
-// this order. The numbers are constant-initialised; texts and dates are built at
-// load, before any rule can run, and none of them allocates.
+// this order. Texts and numbers are constant-initialised; the dates are built at
+// load, before any rule can run, without allocating.
 #include "runtime/core/WRUDate.h"
 #include "runtime/core/WRURationalNumber.h"
 #include "runtime/core/WRUString.h"
 
 namespace mirtakrules_51_0 {
 
-const WRUString UNKNOWN_STRING(std::string(), true, false);
-const WRUString UNDEFINED_STRING(std::string(), false, true);
+constinit const WRUString UNKNOWN_STRING("", true, false);
+constinit const WRUString UNDEFINED_STRING("", false, true);
 constinit const RationalNumber ZERO(0);
 constinit const WRURationalNumber MISSING_NUMBER(ZERO, false, true, true, true);
 constinit const WRURationalNumber UNDEFINED_NUMBER(ZERO, true, false, false, false);

@@ -14,6 +14,10 @@ class WRUString : public WRUValue {
 public:
     constexpr WRUString(std::string text, bool unknown, bool undefined)
         : text(std::move(text)), unknown(unknown), undefined(undefined) {}
+    // For literals; also lets the shared constants be built before any dynamic
+    // initialisation.
+    constexpr WRUString(const char* text, bool unknown, bool undefined)
+        : text(text), unknown(unknown), undefined(undefined) {}
 
     bool isUndefined() const override { return undefined; }
     bool isUnknown() const override { return unknown; }
