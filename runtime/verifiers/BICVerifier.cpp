@@ -24,7 +24,7 @@ const BICVerifier& BICVerifier::getInstance() {
     return instance;
 }
 
-int BICVerifier::verify(const std::string& value, IDefdatenSteuernummer*) const {
+int BICVerifier::verify(const std::string& value, const IDefdatenSteuernummer*) const {
     static const RegexPattern pattern =
         RegexPattern::compile("[a-zA-Z]{4}([a-zA-Z]{2})[0-9a-zA-Z]{2}([0-9a-zA-Z]{3})?", 0);
     RegexMatcher m(value, pattern);

@@ -17,7 +17,7 @@ public:
     BICVerifier& operator=(const BICVerifier&) = delete;
 
     // 0, 101 or 102.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     BICVerifier() = default;

@@ -12,7 +12,7 @@ const BundesfinanzamtsnummerVerifier& BundesfinanzamtsnummerVerifier::getInstanc
 }
 
 int BundesfinanzamtsnummerVerifier::verify(const std::string& value,
-                                           IDefdatenSteuernummer* defdaten) const {
+                                           const IDefdatenSteuernummer* defdaten) const {
     static const RegexPattern pattern = RegexPattern::compile("[0-9]{4}", 0);
     if (defdaten == nullptr) {
         return fehlerid::Gueltig;

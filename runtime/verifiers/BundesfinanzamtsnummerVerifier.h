@@ -17,7 +17,7 @@ public:
     BundesfinanzamtsnummerVerifier& operator=(const BundesfinanzamtsnummerVerifier&) = delete;
 
     // 0, 201 or 202; without definition data every value is accepted.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     BundesfinanzamtsnummerVerifier() = default;

@@ -12,7 +12,7 @@ const BundessteuernummerVerifier& BundessteuernummerVerifier::getInstance() {
 }
 
 int BundessteuernummerVerifier::verify(const std::string& value,
-                                       IDefdatenSteuernummer* defdaten) const {
+                                       const IDefdatenSteuernummer* defdaten) const {
     // Without groups: the tax office is taken as valid and its number stays -1.
     static const RegexPattern pattern = RegexPattern::compile("91160[0-9]{8}", 0);
     const int ergebnis =

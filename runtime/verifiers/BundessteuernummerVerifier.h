@@ -17,7 +17,7 @@ public:
     BundessteuernummerVerifier& operator=(const BundessteuernummerVerifier&) = delete;
 
     // 0 or 301; without definition data every value is accepted.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     BundessteuernummerVerifier() = default;

@@ -10,7 +10,7 @@ const DatumMMJJVerifier& DatumMMJJVerifier::getInstance() {
     return instance;
 }
 
-int DatumMMJJVerifier::verify(const std::string& value, IDefdatenSteuernummer*) const {
+int DatumMMJJVerifier::verify(const std::string& value, const IDefdatenSteuernummer*) const {
     static const RegexPattern pattern = RegexPattern::compile("^[0-1][0-9]\\.[0-9]{2}$", 0);
     if (!RegexMatcher(value, pattern).matchesAll()) {
         return fehlerid::Datum;

@@ -16,7 +16,7 @@ public:
     DatumMMJJVerifier& operator=(const DatumMMJJVerifier&) = delete;
 
     // 0 or 401.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     DatumMMJJVerifier() = default;

@@ -18,7 +18,7 @@ const DatumTTMMJJVerifier& DatumTTMMJJVerifier::getInstance() {
     return instance;
 }
 
-int DatumTTMMJJVerifier::verify(const std::string& value, IDefdatenSteuernummer*) const {
+int DatumTTMMJJVerifier::verify(const std::string& value, const IDefdatenSteuernummer*) const {
     static const RegexPattern pattern =
         RegexPattern::compile("^[0-3][0-9]\\.[0-1][0-9]\\.[0-9]{2}$", 0);
     if (!RegexMatcher(value, pattern).matchesAll()) {

@@ -17,7 +17,7 @@ public:
     DatumTTMMJJVerifier& operator=(const DatumTTMMJJVerifier&) = delete;
 
     // 0 or 401.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     DatumTTMMJJVerifier() = default;

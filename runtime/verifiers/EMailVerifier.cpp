@@ -12,7 +12,7 @@ const EMailVerifier& EMailVerifier::getInstance() {
     return instance;
 }
 
-int EMailVerifier::verify(const std::string& value, IDefdatenSteuernummer*) const {
+int EMailVerifier::verify(const std::string& value, const IDefdatenSteuernummer*) const {
     static const RegexPattern pattern = RegexPattern::compile(
         R"re([a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@([a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)(?:\.([a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?))*)re",
         0);

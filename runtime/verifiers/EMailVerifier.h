@@ -17,7 +17,7 @@ public:
     EMailVerifier& operator=(const EMailVerifier&) = delete;
 
     // 0 or 501.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     EMailVerifier() = default;

@@ -139,7 +139,7 @@ bool checkPruefziffer(const std::string& ziffern, std::size_t n, int verfahren) 
 }
 
 int verifyForLand(const std::string& value, const EWAzLand& land,
-                  IDefdatenSteuernummer& defdaten) {
+                  const IDefdatenSteuernummer& defdaten) {
     RegexMatcher m(value, speicherform());
     if (!m.matchesAll() || value.size() != land.laenge) {
         return fehlerid::EWAzForm;
@@ -173,7 +173,7 @@ int verifyForLand(const std::string& value, const EWAzLand& land,
                                                                      : fehlerid::EWAzPruefziffer;
 }
 
-IDefdatenSteuernummer& requireDefdaten(IDefdatenSteuernummer* defdaten) {
+const IDefdatenSteuernummer& requireDefdaten(const IDefdatenSteuernummer* defdaten) {
     if (defdaten == nullptr) {
         throw std::invalid_argument(kOhneDefdaten);
     }
@@ -209,8 +209,8 @@ RegexPattern EWAzVerifier::compilePseudoRegex(const std::string& pseudo) {
     return RegexPattern::compile(regex, 0);
 }
 
-int EWAzVerifier::verify(const std::string& value, IDefdatenSteuernummer* defdaten) const {
-    IDefdatenSteuernummer& daten = requireDefdaten(defdaten);
+int EWAzVerifier::verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
+    const IDefdatenSteuernummer& daten = requireDefdaten(defdaten);
     int landnummer = 0;
     try {
         landnummer = readLandnummer(value);
@@ -226,8 +226,8 @@ int EWAzVerifier::verify(const std::string& value, IDefdatenSteuernummer* defdat
 }
 
 KonvertierungsErgebnis EWAzVerifier::convert(const std::string& value,
-                                             IDefdatenSteuernummer* defdaten) const {
-    IDefdatenSteuernummer& daten = requireDefdaten(defdaten);
+                                             const IDefdatenSteuernummer* defdaten) const {
+    const IDefdatenSteuernummer& daten = requireDefdaten(defdaten);
     const KonvertierungsErgebnis fehler{value, kUngueltig};
     const std::size_t at = value.find('@');
     if (value.empty() || at == value.size() - 1) {
@@ -260,7 +260,7 @@ KonvertierungsErgebnis EWAzVerifier::convert(const std::string& value,
 }
 
 KonvertierungsErgebnis EWAzVerifier::convertBack(const std::string& value,
-                                                 IDefdatenSteuernummer* defdaten) const {
+                                                 const IDefdatenSteuernummer* defdaten) const {
     requireDefdaten(defdaten);
     const std::string text = UtilFehlerLookup().getFehlertext(
         std::string(fehlerkey::EinheitswertAktenzeichen), verify(value, defdaten));

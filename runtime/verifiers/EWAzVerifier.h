@@ -19,13 +19,13 @@ public:
     EWAzVerifier& operator=(const EWAzVerifier&) = delete;
 
     // 0, 1601, 1602, 1603 or 1606; std::invalid_argument for null definition data.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
     // Screen form "...@<Länderkürzel>" into the stored form.
     KonvertierungsErgebnis convert(const std::string& value,
-                                   IDefdatenSteuernummer* defdaten) const override;
+                                   const IDefdatenSteuernummer* defdaten) const override;
     // Stored form into a screen form without separators; only valid values convert.
     KonvertierungsErgebnis convertBack(const std::string& value,
-                                       IDefdatenSteuernummer* defdaten) const override;
+                                       const IDefdatenSteuernummer* defdaten) const override;
 
     // Translates the states' pattern language ("Z" digit, "B" capital letter, "-"
     // optional separator; digits, "@" and "|" literal) and compiles the result.

@@ -11,7 +11,7 @@ const IBANVerifier& IBANVerifier::getInstance() {
     return instance;
 }
 
-int IBANVerifier::verify(const std::string& value, IDefdatenSteuernummer*) const {
+int IBANVerifier::verify(const std::string& value, const IDefdatenSteuernummer*) const {
     static const RegexPattern pattern =
         RegexPattern::compile("([a-zA-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}", 0);
     RegexMatcher m(value, pattern);

@@ -17,7 +17,7 @@ public:
     IBANVerifier& operator=(const IBANVerifier&) = delete;
 
     // 0 or 601 to 604.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     IBANVerifier() = default;

@@ -11,7 +11,7 @@ const IBANinternationalVerifier& IBANinternationalVerifier::getInstance() {
     return instance;
 }
 
-int IBANinternationalVerifier::verify(const std::string& value, IDefdatenSteuernummer*) const {
+int IBANinternationalVerifier::verify(const std::string& value, const IDefdatenSteuernummer*) const {
     static const RegexPattern pattern =
         RegexPattern::compile("([A-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}", 0);
     RegexMatcher m(value, pattern);

@@ -17,7 +17,7 @@ public:
     IBANinternationalVerifier& operator=(const IBANinternationalVerifier&) = delete;
 
     // 0 or 2001 to 2003.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     IBANinternationalVerifier() = default;

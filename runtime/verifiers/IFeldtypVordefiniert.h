@@ -19,13 +19,13 @@ public:
     virtual ~IFeldtypVordefiniert() = default;
 
     // defdaten are the host's tax-number definition data of the request; may be null.
-    virtual int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const = 0;
+    virtual int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const = 0;
     // Display form into stored form.
     virtual KonvertierungsErgebnis convert(const std::string& value,
-                                           IDefdatenSteuernummer* defdaten) const = 0;
+                                           const IDefdatenSteuernummer* defdaten) const = 0;
     // Stored form into display form.
     virtual KonvertierungsErgebnis convertBack(const std::string& value,
-                                               IDefdatenSteuernummer* defdaten) const = 0;
+                                               const IDefdatenSteuernummer* defdaten) const = 0;
 };
 
 }  // namespace mirtakrules_51_0

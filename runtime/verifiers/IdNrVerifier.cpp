@@ -60,7 +60,7 @@ const IdNrVerifier& IdNrVerifier::getInstance() {
     return instance;
 }
 
-int IdNrVerifier::verify(const std::string& value, IDefdatenSteuernummer*) const {
+int IdNrVerifier::verify(const std::string& value, const IDefdatenSteuernummer*) const {
     static const RegexPattern pattern = RegexPattern::compile("[0-9]{11}", 0);
     if (value.size() != kLaenge) {
         return fehlerid::IdNrLaenge;

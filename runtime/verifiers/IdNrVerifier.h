@@ -17,7 +17,7 @@ public:
     IdNrVerifier& operator=(const IdNrVerifier&) = delete;
 
     // 0 or 701 to 705; 705 marks a valid test number.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     IdNrVerifier() = default;

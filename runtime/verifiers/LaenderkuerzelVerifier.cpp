@@ -10,7 +10,7 @@ const LaenderkuerzelVerifier& LaenderkuerzelVerifier::getInstance() {
     return instance;
 }
 
-int LaenderkuerzelVerifier::verify(const std::string& value, IDefdatenSteuernummer* defdaten) const {
+int LaenderkuerzelVerifier::verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
     if (defdaten == nullptr || defdaten->istGueltigesLaenderkuerzel(value)) {
         return fehlerid::Gueltig;
     }

@@ -17,7 +17,7 @@ public:
     LaenderkuerzelVerifier& operator=(const LaenderkuerzelVerifier&) = delete;
 
     // 0 or 801; without definition data every value is accepted.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     LaenderkuerzelVerifier() = default;

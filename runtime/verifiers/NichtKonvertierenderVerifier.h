@@ -11,11 +11,11 @@ namespace mirtakrules_51_0 {
 class NichtKonvertierenderVerifier : public IFeldtypVordefiniert {
 public:
     KonvertierungsErgebnis convert(const std::string& value,
-                                   IDefdatenSteuernummer*) const final {
+                                   const IDefdatenSteuernummer*) const final {
         return {value, {}};
     }
     KonvertierungsErgebnis convertBack(const std::string& value,
-                                       IDefdatenSteuernummer*) const final {
+                                       const IDefdatenSteuernummer*) const final {
         return {value, {}};
     }
 };

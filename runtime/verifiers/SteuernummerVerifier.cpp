@@ -130,7 +130,7 @@ const SteuernummerVerifier& SteuernummerVerifier::getInstance() {
 SteuernummerVerifier::SteuernummerVerifier() = default;
 SteuernummerVerifier::~SteuernummerVerifier() = default;
 
-int SteuernummerVerifier::verify(const std::string& value, IDefdatenSteuernummer* defdaten) const {
+int SteuernummerVerifier::verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
     const RegexPattern& pattern = speicherform();
     RegexMatcher m(value, pattern);
     if (!m.matchesAll()) {
@@ -145,7 +145,7 @@ int SteuernummerVerifier::verify(const std::string& value, IDefdatenSteuernummer
 }
 
 int SteuernummerVerifier::verifyWithPattern(const std::string& value,
-                                            IDefdatenSteuernummer* defdaten,
+                                            const IDefdatenSteuernummer* defdaten,
                                             const RegexPattern& pattern,
                                             bool finanzamtGueltig) const {
     if (defdaten == nullptr) {
@@ -240,7 +240,7 @@ const RegexPattern& SteuernummerVerifier::getScreenPattern(const std::string& te
 }
 
 KonvertierungsErgebnis SteuernummerVerifier::convert(const std::string& value,
-                                                     IDefdatenSteuernummer* defdaten) const {
+                                                     const IDefdatenSteuernummer* defdaten) const {
     if (defdaten == nullptr) {
         throw std::runtime_error(kOhneDefdaten);
     }
@@ -279,7 +279,7 @@ KonvertierungsErgebnis SteuernummerVerifier::convert(const std::string& value,
 }
 
 KonvertierungsErgebnis SteuernummerVerifier::convertBack(const std::string& value,
-                                                         IDefdatenSteuernummer* defdaten) const {
+                                                         const IDefdatenSteuernummer* defdaten) const {
     if (defdaten == nullptr) {
         throw std::runtime_error(kOhneDefdaten);
     }

@@ -26,18 +26,18 @@ public:
     ~SteuernummerVerifier() override;
 
     // 0 or 1001 to 1005; without definition data only the stored form is checked.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
     // Screen form with "@<Bundeslandnummer>" into the stored form. Throws
     // std::runtime_error for missing definition data or a value without "@".
     KonvertierungsErgebnis convert(const std::string& value,
-                                   IDefdatenSteuernummer* defdaten) const override;
+                                   const IDefdatenSteuernummer* defdaten) const override;
     // Stored form into the screen form with suffix; only valid numbers convert.
     KonvertierungsErgebnis convertBack(const std::string& value,
-                                       IDefdatenSteuernummer* defdaten) const override;
+                                       const IDefdatenSteuernummer* defdaten) const override;
 
     // The common check: `pattern` is a whole-value pattern with two groups forming the
     // tax-office number (or none); `finanzamtGueltig` is the caller's verdict on it.
-    int verifyWithPattern(const std::string& value, IDefdatenSteuernummer* defdaten,
+    int verifyWithPattern(const std::string& value, const IDefdatenSteuernummer* defdaten,
                           const RegexPattern& pattern, bool finanzamtGueltig) const;
 
     // The finding's text for a result of `verify`; empty for 0 and unknown results.

@@ -24,7 +24,7 @@ const StrafAzVerifier& StrafAzVerifier::getInstance() {
     return instance;
 }
 
-int StrafAzVerifier::verify(const std::string& value, IDefdatenSteuernummer*) const {
+int StrafAzVerifier::verify(const std::string& value, const IDefdatenSteuernummer*) const {
     static const RegexPattern pattern =
         RegexPattern::compile("[0-9]{4}D[0-9]{4}[0-9]{7}[0-9]{1}", 0);
     if (!RegexMatcher(value, pattern).matchesAll()) {

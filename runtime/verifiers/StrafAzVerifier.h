@@ -17,7 +17,7 @@ public:
     StrafAzVerifier& operator=(const StrafAzVerifier&) = delete;
 
     // 0, 1801 or 1802.
-    int verify(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
+    int verify(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
     StrafAzVerifier() = default;

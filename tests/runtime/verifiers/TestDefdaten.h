@@ -78,11 +78,11 @@ public:
     std::set<std::string> laenderkuerzel;
 
     // What the last procedure request asked for.
-    int letztesLand = 0;
-    int letztesFinanzamt = 0;
-    int letzterBezirk = 0;
+    mutable int letztesLand = 0;
+    mutable int letztesFinanzamt = 0;
+    mutable int letzterBezirk = 0;
 
-    const IFormatierung& getFormatierung(int land) override {
+    const IFormatierung& getFormatierung(int land) const override {
         const auto it = formate.find(land);
         if (it == formate.end()) {
             throw std::runtime_error("Kein Format für Bundesland " + std::to_string(land));
@@ -90,11 +90,11 @@ public:
         formatSnapshot_ = it->second;
         return formatSnapshot_;
     }
-    bool istGueltigeBundesfinanzamtsnummer(int nummer) override {
+    bool istGueltigeBundesfinanzamtsnummer(int nummer) const override {
         return bundesfinanzamtsnummern.count(nummer) != 0;
     }
     const IPruefziffernverfahrenDefinition& getPruefziffernverfahren(int land, int finanzamt,
-                                                                     int bezirk) override {
+                                                                     int bezirk) const override {
         letztesLand = land;
         letztesFinanzamt = finanzamt;
         letzterBezirk = bezirk;
@@ -105,23 +105,23 @@ public:
         verfahrenSnapshot_ = it->second;
         return verfahrenSnapshot_;
     }
-    std::string getLaenderkuerzel(int) override { return {}; }
-    const std::vector<std::string>& getNegativmuster(int land) override {
+    std::string getLaenderkuerzel(int) const override { return {}; }
+    const std::vector<std::string>& getNegativmuster(int land) const override {
         const auto it = negativmuster.find(land);
         negativSnapshot_ = it == negativmuster.end() ? std::vector<std::string>{} : it->second;
         return negativSnapshot_;
     }
-    bool istGueltigesLaenderkuerzel(const std::string& kuerzel) override {
+    bool istGueltigesLaenderkuerzel(const std::string& kuerzel) const override {
         return laenderkuerzel.count(kuerzel) != 0;
     }
-    bool istGueltigeFinanzamtsnummer(int nummer) override {
+    bool istGueltigeFinanzamtsnummer(int nummer) const override {
         return finanzamtsnummern.count(nummer) != 0;
     }
 
 private:
-    Format formatSnapshot_;
-    Verfahren verfahrenSnapshot_;
-    std::vector<std::string> negativSnapshot_;
+    mutable Format formatSnapshot_;
+    mutable Verfahren verfahrenSnapshot_;
+    mutable std::vector<std::string> negativSnapshot_;
 };
 
 // One row per Bundeslandnummer: its screen format (as the states print their tax
