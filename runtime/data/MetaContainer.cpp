@@ -2,6 +2,7 @@
 
 #include "runtime/data/IMetaFeld.h"
 #include "runtime/data/MetaTabellen.h"
+#include "runtime/core/RuntimeStrings.h"
 #include "runtime/data/detail/MetaText.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ MetaContainer::MetaContainer(const ContainerSatz& satz,
     entity_.setWert(KEY_IndexFields, &indexFelder_);
     const std::string indexFeldNamen = satz.indexFeldNamen;
     if (!indexFeldNamen.empty()) {
-        indexFeldNamen_ = detail::split(indexFeldNamen, ',');
+        split(indexFeldNamen, ',', indexFeldNamen_);
     }
     if (!annotationen.empty()) {
         entity_.setWert(KEY_Annotation, annotationen);

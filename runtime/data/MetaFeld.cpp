@@ -1,5 +1,6 @@
 #include "runtime/data/MetaFeld.h"
 
+#include "runtime/core/RuntimeStrings.h"
 #include "runtime/data/DarstellungsInformation.h"
 #include "runtime/data/FormatFabrik.h"
 #include "runtime/data/FormatParameter.h"
@@ -31,6 +32,8 @@ const std::pair<std::string, std::string>& leeresPaar() {
     static const std::pair<std::string, std::string> paar;
     return paar;
 }
+
+int utf8Len(const std::string& t) { return static_cast<int>(utf8Length(t)); }
 
 std::string text(const char* t) { return t == nullptr ? std::string() : std::string(t); }
 
@@ -143,11 +146,11 @@ const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
             if (werte == nullptr || werte->empty()) {
                 return;  // no values: both lengths stay empty
             }
-            int kuerzeste = detail::utf8Length(werte->front());
+            int kuerzeste = utf8Len(werte->front());
             int laengste = kuerzeste;
             for (const auto& wert : *werte) {
-                kuerzeste = std::min(kuerzeste, detail::utf8Length(wert));
-                laengste = std::max(laengste, detail::utf8Length(wert));
+                kuerzeste = std::min(kuerzeste, utf8Len(wert));
+                laengste = std::max(laengste, utf8Len(wert));
             }
             enumMinLaenge_ = kuerzeste;
             enumMaxLaenge_ = laengste;
@@ -256,7 +259,7 @@ std::vector<long> MetaFeld::bildeSbKzSchluessel(const std::vector<long>& indizes
         const auto& werte = boost::any_cast<const std::vector<std::string>&>(indexFeld->getWert(KEY_EnumerationWerte));
         const auto position = std::find(werte.begin(), werte.end(), indexFeldWert) - werte.begin() + 1;
         const auto& pfad = boost::any_cast<const std::string&>(indexFeld->getWert(KEY_PfadName));
-        setze(detail::pathDepth(pfad) - 1, static_cast<long>(position));
+        setze(pathDepth(pfad) - 1, static_cast<long>(position));
     }
     if (const auto* wiederholt = boost::any_cast<std::vector<long>>(&entity_.getWert(KEY_SbKzRepetition1))) {
         for (long ebene : *wiederholt) {

@@ -1,9 +1,8 @@
-// Small text helpers of the metadata build: path pieces, splitting and UTF-8
-// lengths as the metadata keys need them.
+// Path pieces as the metadata build needs them: the last element, the parent path
+// and the first element of a "/"-path.
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace mirtakrules_51_0::detail {
 
@@ -13,11 +12,5 @@ std::string letztesElement(const std::string& pfad);
 std::string elternPfad(const std::string& pfad);
 // The first path element: the text after the leading "/" up to the next "/".
 std::string erstesElement(const std::string& pfad);
-// The pieces between the separators, unchanged; "" gives one empty piece.
-std::vector<std::string> split(const std::string& text, char trenner);
-// Number of code points; the byte length when the text is not valid UTF-8.
-int utf8Length(const std::string& text);
-// Number of "/" minus one.
-int pathDepth(const std::string& pfad);
 
 }  // namespace mirtakrules_51_0::detail
