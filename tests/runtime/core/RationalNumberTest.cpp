@@ -250,5 +250,43 @@ TEST(RationalNumber, AgreesWithBigRationalReference) {
     }
 }
 
+// Rounding against the same rule on big integers: floor of |x| * 10^k, one up by
+// mode, commercial when twice the remainder reaches the denominator.
+TEST(RationalNumber, RoundingAgreesWithBigReference) {
+    using Big = boost::multiprecision::cpp_int;
+    std::mt19937_64 rng(4711);
+    for (int i = 0; i < 20000; ++i) {
+        const auto n = static_cast<std::int64_t>(rng() >> (1 + rng() % 63)) * (rng() % 2 ? 1 : -1);
+        const auto d = static_cast<std::int64_t>((rng() >> (1 + rng() % 63)) | 1);
+        const auto k = static_cast<std::int32_t>(rng() % 26);
+        const auto art = static_cast<std::int32_t>(rng() % 3);
+        const RationalNumber got = RationalNumber(n, d, false, false).runde(k, art);
+
+        const Big scale = boost::multiprecision::pow(Big(10), static_cast<unsigned>(k));
+        const Big a = boost::multiprecision::abs(Big(n)) * scale;
+        Big t = a / Big(d);
+        const Big rest = a % Big(d);
+        const bool up = art == 1 ? (n >= 0 && rest != 0) : art == 2 ? (n < 0 && rest != 0) : rest * 2 >= Big(d);
+        if (up) {
+            ++t;
+        }
+        Big num = n < 0 ? Big(-t) : t;
+        Big den = scale;
+        if (num != 0) {
+            const Big g = boost::multiprecision::gcd(num, den);
+            num /= g;
+            den /= g;
+        }
+        const bool fits = num >= Big(INT64_MIN) && num <= Big(INT64_MAX) && den <= Big(INT64_MAX);
+        ASSERT_EQ(!got.isWertUngueltig(), fits || num == 0) << n << "/" << d << " k=" << k << " art=" << art;
+        if (fits && num != 0) {
+            EXPECT_EQ(Big(got.getZaehler()), num) << n << "/" << d << " k=" << k << " art=" << art;
+            EXPECT_EQ(Big(got.getNenner()), den) << n << "/" << d << " k=" << k << " art=" << art;
+        } else if (num == 0) {
+            EXPECT_EQ(got.getZaehler(), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mirtakrules_51_0
