@@ -80,9 +80,11 @@ long long gewichteteSumme(const std::string& value, const std::vector<int>& fakt
     return s;
 }
 
-int zehnerKomplement(long long s) {
-    const int last = lastDigit(s);
-    return last == 0 ? 0 : 10 - last;
+// The remainder of truncating division: a negative sum from faulty factors leaves no
+// valid digit rather than an error.
+long long zehnerKomplement(long long s) {
+    const long long r = s % 10;
+    return r == 0 ? 0 : 10 - r;
 }
 
 bool elferVerfahren(const std::string& value, const std::vector<int>& faktoren, int p) {
@@ -107,6 +109,7 @@ bool modifiziertesElferVerfahren(const std::string& value, const std::vector<int
     return p == zehnerKomplement(s);
 }
 
+// Here a negative intermediate value is an error of the definition data.
 bool zweierVerfahren(const std::string& value, const std::vector<int>& faktoren,
                      const std::vector<int>& summanden, int p) {
     // Only the twelve digits before the check digit have factors; more summands than
@@ -117,7 +120,8 @@ bool zweierVerfahren(const std::string& value, const std::vector<int>& faktoren,
         const long long x = (digit(value, i) + static_cast<long long>(summanden[i - 1])) % 10;
         s += reduceToDigit(x * faktoren[i - 1]);
     }
-    return p == zehnerKomplement(s);
+    const int last = lastDigit(s);
+    return p == (last == 0 ? 0 : 10 - last);
 }
 
 }  // namespace

@@ -135,6 +135,11 @@ TEST(SteuernummerVerifier, FaultyDefinitionDataThrow) {
     daten.verfahren[28].summanden[5] = -20;
     EXPECT_THROW(verifier().verify("2801093815088", &daten), std::domain_error);
 
+    // Outside "2er-Verfahren" a negative factor only makes the check digit wrong.
+    daten = standardDefdaten();
+    daten.verfahren[11].faktoren[5] = -30;
+    EXPECT_EQ(verifier().verify("1127093951277", &daten), 1005);
+
     daten = standardDefdaten();
     daten.negativmuster[28] = {"(28"};
     try {
