@@ -10,7 +10,11 @@
 
 namespace tarq::util {
 
-TarqDate::TarqDate() : SimpleDate(), SimpleTime() {}
+TarqDate::TarqDate() : SimpleDate(0, 0, 0), SimpleTime(0, 0, 0, 0) {
+    // The bases would read the clock date first; the time of day goes first.
+    static_cast<SimpleTime&>(*this) = SimpleTime();
+    static_cast<SimpleDate&>(*this) = SimpleDate();
+}
 
 TarqDate::TarqDate(const std::string& text) : SimpleDate(0, 0, 0), SimpleTime(0, 0, 0, 0) {
     std::string datePart;
