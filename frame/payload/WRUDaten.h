@@ -1,0 +1,102 @@
+// One payload block of a submission: its header values, its Zusatz/Info texts, the
+// value of every field keyed by field address, and its Kolu data. The run time sees
+// it as IDaten, the host as INutzdatenblock, the print engine through its iterator.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/payload/WRUIdentifier.h"
+#include "frame/payload/WRUKoluDaten.h"
+#include "host/INutzdatenblock.h"
+#include "runtime/data/IDaten.h"
+
+namespace tarq::plugin2::iface {
+class IPrintDatenIterator;
+}
+
+namespace tarq::wru2 {
+
+class WRUDaten : public mirtakrules_51_0::IDaten, public plugin2::iface::INutzdatenblock {
+public:
+    using Werte = std::map<WRUIdentifier, std::string>;
+
+    // The block path says where the block's payload lies in the envelope.
+    explicit WRUDaten(std::string blockPfad);
+    WRUDaten(const WRUDaten&) = default;
+    WRUDaten& operator=(const WRUDaten&) = delete;
+    ~WRUDaten() override = default;
+
+    // "" for a null or absent address; an empty index list throws
+    // std::invalid_argument.
+    std::string getWert(const mirtakrules_51_0::IIdentifier* feld) const override;
+    // Block path + indexedPath of the address; "" for a null address.
+    std::string getIndizierterPfad(const mirtakrules_51_0::IIdentifier* feld) const override;
+    // On the first value; the caller owns it and deletes it before the block.
+    mirtakrules_51_0::IDatenIterator* createIterator() const override;
+    // Inserts, or replaces the value of an equal address; a null address is ignored.
+    void addWert(const mirtakrules_51_0::IIdentifier* feld, std::string wert) override;
+    virtual plugin2::iface::IPrintDatenIterator* createPrintIterator() const;
+    // Writes the addresses (not the values) to the host log at level 1, unless the
+    // host turns that level down.
+    virtual void dump() const;
+    virtual const std::vector<std::string>& getZusatzInfos() const { return zusatzInfos_; }
+    virtual void addZusatzInfo(const std::string& info) { zusatzInfos_.push_back(info); }
+
+    const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
+    void setNutzdatenTicket(const std::string& v) { nutzdatenTicket_ = v; }
+    const std::string& getHeaderVersion() const { return headerVersion_; }
+    void setHeaderVersion(const std::string& v) { headerVersion_ = v; }
+    const std::string& getNutzdatenVersion() const { return nutzdatenVersion_; }
+    void setNutzdatenVersion(const std::string& v) { nutzdatenVersion_ = v; }
+    const std::string& getNutzdatenArt() const { return nutzdatenArt_; }
+    void setNutzdatenArt(const std::string& v) { nutzdatenArt_ = v; }
+    const std::string& getEmpfaengerId() const { return empfaengerId_; }
+    void setEmpfaengerId(const std::string& v) { empfaengerId_ = v; }
+    const std::string& getEmpfaenger() const { return empfaenger_; }
+    void setEmpfaenger(const std::string& v) { empfaenger_ = v; }
+    const std::string& getProduktName() const { return produktName_; }
+    void setProduktName(const std::string& v) { produktName_ = v; }
+    const std::string& getProduktVersion() const { return produktVersion_; }
+    void setProduktVersion(const std::string& v) { produktVersion_ = v; }
+    const std::string& getDatenLieferant() const { return datenLieferant_; }
+    void setDatenLieferant(const std::string& v) { datenLieferant_ = v; }
+    const std::string& getAnhaengeVersion() const { return anhaengeVersion_; }
+    void setAnhaengeVersion(const std::string& v) { anhaengeVersion_ = v; }
+    const WRUKoluDaten& getKoluDaten() const { return koluDaten_; }
+    WRUKoluDaten& getKoluDaten() { return koluDaten_; }
+    void setKoluDaten(const WRUKoluDaten& koluDaten) { koluDaten_ = koluDaten; }
+    const std::string& getBlockPfad() const { return blockPfad_; }
+    // The value map, for iterators that start at a given entry.
+    const Werte& getWerte() const { return werte_; }
+
+    // Also true for an address whose value is empty.
+    bool hasWert(const mirtakrules_51_0::IIdentifier& feld) const;
+    // Inserts only when no equal address is present; answers whether it did.
+    bool insertWert(const mirtakrules_51_0::IIdentifier& feld, const std::string& wert);
+    // Whether some address's first path element is the text.
+    bool hasFieldInForm(const std::string& form) const;
+
+    // Equal value maps, block paths and header values; the Zusatz/Info texts, the
+    // attachments version and the Kolu data take no part.
+    bool operator==(const WRUDaten& other) const;
+
+private:
+    std::string blockPfad_;
+    std::string nutzdatenTicket_;
+    std::string headerVersion_;
+    std::string nutzdatenVersion_;
+    std::string nutzdatenArt_;
+    std::string empfaengerId_;
+    std::string empfaenger_;
+    std::string produktName_;
+    std::string produktVersion_;
+    std::string datenLieferant_;
+    std::vector<std::string> zusatzInfos_;
+    std::string anhaengeVersion_;
+    Werte werte_;
+    WRUKoluDaten koluDaten_;
+};
+
+}  // namespace tarq::wru2

@@ -1,0 +1,174 @@
+#include "frame/payload/WRUDaten.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frame/payload/WRUDatenIterator.h"
+#include "frame/payload/WRUErklDaten.h"
+#include "frame/payload/WRUNutzdatenListe.h"
+#include "host/HostEnvironment.h"
+#include "runtime/core/RtExternalIdentifier.h"
+
+namespace tarq::wru2 {
+namespace {
+
+using plugin2::standin::HostEnvironment;
+using plugin2::standin::RecordingLogger;
+using Line = RecordingLogger::Line;
+
+const std::string kBlock1 = "/Mirtak[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]";
+
+TEST(WRUDatenTest, StoresFindsAndReplacesValuesByAddress) {
+    WRUDaten block(kBlock1);
+    const WRUIdentifier kz09("/A/Kz09", {1, 1});
+    EXPECT_EQ(block.getWert(&kz09), "");
+    EXPECT_EQ(block.getWert(nullptr), "");
+    EXPECT_FALSE(block.hasWert(kz09));
+
+    block.addWert(&kz09, "erster");
+    block.addWert(&kz09, "zweiter");
+    EXPECT_EQ(block.getWert(&kz09), "zweiter");
+    EXPECT_FALSE(block.insertWert(kz09, "dritter"));
+    EXPECT_EQ(block.getWert(&kz09), "zweiter");
+
+    const WRUIdentifier leer("/A/Leer", {1, 1});
+    EXPECT_TRUE(block.insertWert(leer, ""));
+    EXPECT_TRUE(block.hasWert(leer)) << "an empty value is still a value";
+
+    // The run time's own address finds the same entry.
+    const mirtakrules_51_0::RtExternalIdentifier rt("/A/Kz09", {1, 1}, -2);
+    EXPECT_EQ(block.getWert(&rt), "zweiter");
+    const mirtakrules_51_0::RtExternalIdentifier ohneIndex("/A/Kz09", {}, -2);
+    EXPECT_THROW(block.getWert(&ohneIndex), std::invalid_argument);
+    EXPECT_THROW(block.addWert(&ohneIndex, "x"), std::invalid_argument);
+    EXPECT_THROW(block.hasWert(ohneIndex), std::invalid_argument);
+    EXPECT_THROW(block.insertWert(ohneIndex, "x"), std::invalid_argument);
+}
+
+TEST(WRUDatenTest, IteratesInAddressOrderForTheRunTimeAndThePrintEngine) {
+    WRUDaten block(kBlock1);
+    std::unique_ptr<mirtakrules_51_0::IDatenIterator> leer(block.createIterator());
+    EXPECT_FALSE(leer->hasNext());
+
+    const std::vector<WRUIdentifier> eingabe = {
+        {"/A/B", {1, 2}, 1}, {"/A/B", {1, 2}, -2}, {"/A", {1}}, {"/A/B", {1, 10}, -2}};
+    for (const auto& feld : eingabe) {
+        block.addWert(&feld, shortFieldText(feld));
+    }
+    const std::vector<std::string> erwartet = {"A/1.1", "B/1.2", "B/1.10", "B/1.2@1"};
+
+    std::vector<std::string> laufzeit;
+    std::unique_ptr<mirtakrules_51_0::IDatenIterator> it(block.createIterator());
+    for (; it->hasNext(); it->next()) {
+        EXPECT_EQ(shortFieldText(*it->getIdentifier()), it->getWert());
+        laufzeit.push_back(it->getWert());
+    }
+    EXPECT_EQ(laufzeit, erwartet) << "sub-area -2 comes before sub-area 1";
+
+    std::vector<std::string> druck;
+    std::unique_ptr<plugin2::iface::IPrintDatenIterator> p(block.createPrintIterator());
+    for (; p->hasNext(); p->next()) {
+        EXPECT_EQ(p->getIdentifier()->getKennung(), "DEFAULT");
+        druck.push_back(p->getWert());
+    }
+    EXPECT_EQ(druck, erwartet);
+}
+
+TEST(WRUDatenTest, IndexedPathsFormsAndEquality) {
+    WRUDaten block(kBlock1);
+    const WRUIdentifier steuerfall("/Anmeldungssteuern/Steuerfall", {1, 1});
+    EXPECT_EQ(block.getIndizierterPfad(&steuerfall), kBlock1 + "/Anmeldungssteuern[1]/Steuerfall[1]");
+    EXPECT_EQ(block.getIndizierterPfad(nullptr), "");
+
+    const WRUIdentifier kz09("/Anmeldungssteuern/Steuerfall/Pemo/Kz09", {1, 1, 1, 1});
+    block.addWert(&kz09, "100,00");
+    EXPECT_TRUE(block.hasFieldInForm("Anmeldungssteuern"));
+    EXPECT_FALSE(block.hasFieldInForm("Steuerfall"));
+
+    WRUDaten kopie(block);
+    EXPECT_TRUE(kopie == block);
+    kopie.addZusatzInfo("Info");
+    kopie.setAnhaengeVersion("2");
+    kopie.getKoluDaten().setKoluId("K");
+    EXPECT_TRUE(kopie == block) << "Zusatz/Info, attachments version and Kolu data take no part";
+    kopie.setDatenLieferant("Lieferant");
+    EXPECT_FALSE(kopie == block);
+    WRUDaten andererWert(block);
+    andererWert.addWert(&kz09, "200,00");
+    EXPECT_FALSE(andererWert == block);
+    EXPECT_FALSE(WRUDaten("/anderer") == WRUDaten(kBlock1));
+}
+
+// Installs a recording host logger for one test.
+class WRUDatenDumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HostEnvironment::instance().setLogger(&logger);
+        HostEnvironment::instance().setLogLevelQuery(&logger);
+    }
+    void TearDown() override {
+        HostEnvironment::instance().setLogger(nullptr);
+        HostEnvironment::instance().setLogLevelQuery(nullptr);
+    }
+    RecordingLogger logger;
+};
+
+TEST_F(WRUDatenDumpTest, BlockAndListDumpsWriteAddressesNotValues) {
+    auto liste = std::make_unique<WRUNutzdatenListe>();
+    auto block = std::make_unique<WRUDaten>(kBlock1);
+    const WRUIdentifier ab("/A/B", {1, 2});
+    block->addWert(&ab, "geheim");
+    liste->add(std::move(block));
+    liste->add(std::make_unique<WRUErklDaten>());
+    liste->dump();
+    EXPECT_EQ(logger.lines(),
+              (std::vector<Line>{
+                  {2, "WRUNutzdatenListe  Nutzdatenliste mit 2 Nutzdatensaetzen"},
+                  {1, "WRUNutzdatenListe  - 1. Nutzdatensatz:"},
+                  {1, "WRUDaten  Nutzdaten mit 1 Feldern."},
+                  {1, "WRUDaten  /A/B (1, 2), Usb: -2, Index Lieferung: DEFAULT"},
+                  {1, "WRUNutzdatenListe  - 2. Nutzdatensatz:"},
+                  {2, "WRUErklDaten  Nutzdaten eines Erklaerungssteuerfalls inklusive Vorsatzdaten"},
+                  {1, "WRUDaten  Nutzdaten mit 0 Feldern."},
+              }));
+
+    logger.clear();
+    logger.threshold = 2;
+    liste->dump();
+    EXPECT_EQ(logger.lines(),
+              (std::vector<Line>{{2, "WRUNutzdatenListe  Nutzdatenliste mit 2 Nutzdatensaetzen"}}))
+        << "no block lines when the host does not log level 1";
+}
+
+TEST(WRUNutzdatenListeTest, OwnsItsBlocksAndChecksPositions) {
+    WRUNutzdatenListe liste;
+    EXPECT_EQ(liste.size(), 0U);
+    try {
+        liste.at(0);
+        ADD_FAILURE() << "at on an empty list";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "invalid vector subscript");
+    }
+    auto block = std::make_unique<WRUDaten>(kBlock1);
+    block->setNutzdatenTicket("T1");
+    liste.add(std::move(block));
+    liste.add(std::make_unique<WRUErklDaten>());
+    ASSERT_EQ(liste.size(), 2U);
+    const WRUNutzdatenListe& fest = liste;
+    EXPECT_EQ(fest.at(0).getNutzdatenTicket(), "T1");
+    const plugin2::iface::INutzdatenblock& host = liste.at(0);
+    EXPECT_EQ(host.getNutzdatenTicket(), "T1");
+    EXPECT_NE(dynamic_cast<WRUErklDaten*>(&liste.at(1)), nullptr);
+    EXPECT_THROW(fest.at(2), std::out_of_range);
+
+    // Deleting through the host's interface frees every block (checked under ASan).
+    std::unique_ptr<plugin2::iface::INutzdaten> host2(new WRUNutzdatenListe());
+    static_cast<WRUNutzdatenListe&>(*host2).add(std::make_unique<WRUErklDaten>());
+}
+
+}  // namespace
+}  // namespace tarq::wru2
