@@ -25,7 +25,10 @@ bool IrlandValidator::validate(const std::string& rest) const {
     if (rest.size() == 8 && isCapitalLetter(rest[1])) {
         // Old form: the second character is a letter outside the sum, the first
         // digit moves to the end.
-        const auto e = toDigits("0" + rest.substr(2, 5) + rest[0]);
+        std::string umgestellt = "0";
+        umgestellt.append(rest, 2, 5);
+        umgestellt += rest[0];
+        const auto e = toDigits(umgestellt);
         return e.size() == 7 && summe(e) % 23 == pruefbuchstabenwert(rest[7]);
     }
     if (rest.size() == 8 && isDigit(rest[1])) {

@@ -23,7 +23,8 @@ bool personalnummerGueltig(const std::string& rest) {
     if (UstIdNrValidatorBase::isDigit(rest[0])) {
         text = rest.substr(0, 8);
     } else {
-        text = (rest[0] == 'Y' ? "1" : rest[0] == 'Z' ? "2" : "") + rest.substr(1, 7);
+        text = rest[0] == 'Y' ? "1" : rest[0] == 'Z' ? "2" : "";
+        text.append(rest, 1, 7);
     }
     const auto n = readNumber(text);
     return n && rest[8] == kNifBuchstaben[static_cast<std::size_t>(modulo(*n, 23))];
