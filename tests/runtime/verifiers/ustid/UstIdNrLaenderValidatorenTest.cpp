@@ -245,6 +245,7 @@ TEST_F(UstIdNrLaender, NetherlandsPolandPortugalRomania) {
         {"NL", "004495446B01", false, "wrong check digit"},
         {"NL", "004495445b01", false, "lower-case b"},
         {"NL", "004495445B+1", false, "sign in the branch number"},
+        {"NL", "004495445B+5", false, "form with B needs two digits, modulo 97 fails"},
         {"NL", "000099998B57", true, "published example, modulo 97"},
         {"NL", "ABCDEFGH+*05", true, "signs pass modulo 97"},
         {"NL", "12345678+B31", true, "sign before B"},
