@@ -7,6 +7,8 @@
 #include "runtime/verifiers/BundesfinanzamtsnummerVerifier.h"
 #include "runtime/verifiers/IdNrVerifier.h"
 #include "runtime/verifiers/StrafAzVerifier.h"
+#include "runtime/verifiers/WIdNrUVerifier.h"
+#include "runtime/verifiers/WIdNrVerifier.h"
 
 namespace mirtakrules_51_0 {
 namespace {
@@ -73,6 +75,37 @@ TEST(BundesfinanzamtsnummerVerifier, HostDecides) {
     EXPECT_EQ(BundesfinanzamtsnummerVerifier::getInstance().verify("0123", &daten), 0);
     for (const char* wert : {"ABC", "12345", ""}) {
         EXPECT_EQ(BundesfinanzamtsnummerVerifier::getInstance().verify(wert, nullptr), 0) << wert;
+    }
+}
+
+// German VAT-id procedure (ISO 7064 MOD 11,10 over eight digits): 12345678 takes
+// the check digit 8, 01234567 the check digit 9.
+TEST(WIdNrVerifier, FormThenGermanProcedure) {
+    const std::vector<Fall> faelle{
+        {"gueltig", "DE123456788", 0},
+        {"gueltig mit fuehrender Null", "DE012345679", 0},
+        {"falsche Pruefziffer", "DE123456789", 1702},
+        {"acht Ziffern", "DE12345678", 1701},
+        {"klein de", "de123456788", 1701},
+        {"mit Unterscheidungsnummer", "DE123456788-00001", 1701},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(WIdNrVerifier::getInstance().verify(f.wert, nullptr), f.erwartet) << f.name;
+    }
+}
+
+TEST(WIdNrUVerifier, FormThenGermanProcedure) {
+    const std::vector<Fall> faelle{
+        {"gueltig", "DE123456788-00001", 0},
+        {"gueltig hoechste Nummer", "DE012345679-99999", 0},
+        {"falsche Pruefziffer", "DE123456789-00001", 1902},
+        {"Unterscheidungsnummer 00000", "DE123456788-00000", 1901},
+        {"ohne Bindestrich", "DE12345678800001", 1901},
+        {"vier Stellen", "DE123456788-0001", 1901},
+        {"ohne Unterscheidungsnummer", "DE123456788", 1901},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(WIdNrUVerifier::getInstance().verify(f.wert, nullptr), f.erwartet) << f.name;
     }
 }
 
