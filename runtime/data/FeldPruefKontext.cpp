@@ -1,0 +1,62 @@
+#include "runtime/data/FeldPruefKontext.h"
+
+#include "runtime/control/DefaultFehlerLookup.h"
+#include "runtime/control/IErgebnis.h"
+#include "runtime/control/IFormaleFehlerConstants.h"
+#include "runtime/core/RuntimeStrings.h"
+#include "runtime/data/IDaten.h"
+
+namespace mirtakrules_51_0 {
+
+std::string fehlerText(int id) {
+    return defaultFehlerLookup().getFehlertext(id);
+}
+
+std::string fehlerTextZuSchluessel(const std::string& fehlerSchluessel, int id) {
+    return defaultFehlerLookup().getFehlertext(fehlerSchluessel, id);
+}
+
+std::string feldname(const IDaten* daten, const IIdentifier* identifier) {
+    return daten->getIndizierterPfad(identifier);
+}
+
+std::string fuelleFeldname(const std::string& text, const IDaten* daten, const IIdentifier* identifier) {
+    if (text.find("<fieldName>") == std::string::npos) {
+        return text;
+    }
+    return replaceAll(text, "<fieldName>", feldname(daten, identifier));
+}
+
+std::string ersetzeFeldPlatzhalter(const std::string& text, const IDaten* daten,
+                                   const IIdentifier* identifier, const std::string& wert) {
+    // The value first, so that a "$Feld.Wert$" never turns into a field reference.
+    std::string ergebnis = replaceAll(text, "$Feld.Wert$", wert);
+    if (ergebnis.find("$Feld$") == std::string::npos) {
+        return ergebnis;
+    }
+    std::string verweis = "$";
+    verweis += feldname(daten, identifier);
+    verweis += '$';
+    return replaceAll(ergebnis, "$Feld$", verweis);
+}
+
+std::string ersetzeFeldPlatzhalter(const std::string& text, const FeldPruefKontext& kontext) {
+    return ersetzeFeldPlatzhalter(text, kontext.getNutzdaten(), kontext.getIdentifier(), kontext.getWert());
+}
+
+int meldeFormalenFehler(const std::string& fehlerSchluessel, const std::string& text,
+                        const FeldPruefKontext& kontext) {
+    return meldeAnErgebnis(kontext.getErgebnis(), fehlerSchluessel, kontext.getIdentifier(),
+                           fuelleFeldname(text, kontext.getNutzdaten(), kontext.getIdentifier()),
+                           kontext.istStumm());
+}
+
+int meldeAnErgebnis(IErgebnis* ergebnis, const std::string& fehlerSchluessel, const IIdentifier* identifier,
+                    const std::string& text, bool stumm) {
+    if (!stumm) {
+        ergebnis->addFehler(IFormaleFehlerConstants::formalePruefung, fehlerSchluessel, *identifier, text);
+    }
+    return fehlerSchluessel == IFormaleFehlerConstants::testIDNummer ? 2 : 1;
+}
+
+}  // namespace mirtakrules_51_0
