@@ -132,8 +132,8 @@ TEST(Meta_tarq_pemo_2023Test, FormatsOfTheFields) {
         EXPECT_EQ(wert<int>(feld(fall.feld), "MinLaenge"), fall.minLaenge) << fall.feld;
         EXPECT_EQ(wert<int>(feld(fall.feld), "MaxLaenge"), fall.maxLaenge) << fall.feld;
     }
-    EXPECT_EQ(wert<std::string>(feld("Erstellungsdatum"), "Format"), "yyyyMMdd");
-    EXPECT_EQ(wert<std::string>(feld("Jahr"), "Format"), "yyyy");
+    EXPECT_EQ(wert<std::string>(feld("Erstellungsdatum"), "Format"), "JJJJMMTT");  // as the date format publishes it
+    EXPECT_EQ(wert<std::string>(feld("Jahr"), "Format"), "JJJJ");
     EXPECT_EQ(wert<int>(feld("Kz42"), "Nachkommastellen"), 2);
     EXPECT_EQ(wert<int>(feld("Kz90"), "Nachkommastellen"), 0);
     for (const char* ja : {"Kz10", "Kz23", "Kz26", "Kz29"}) {
