@@ -1,0 +1,82 @@
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runtime/data/BinMemSequenceInputStream.h"
+#include "runtime/data/MemBufSequenceInputSource.h"
+#include "runtime/data/QXMLIdentifierImpl.h"
+#include "runtime/data/UniversalStringTranscoder.h"
+
+namespace mirtakrules_51_0 {
+namespace {
+
+const XMLByte* bytes(const std::string& text) { return reinterpret_cast<const XMLByte*>(text.data()); }
+
+TEST(MemBufSequence, DeliversAcrossBufferBordersAndSkipsEmptyBuffers) {
+    const std::string a(11, 'a'), leer, b(12, 'b');
+    MemBufSequenceInputSource source("");
+    source.appendBuffer(bytes(a), a.size());
+    source.appendBuffer(bytes(leer), 0);
+    source.appendBuffer(bytes(b), b.size());
+    std::unique_ptr<xercesc::BinInputStream> stream(source.makeStream());
+    std::vector<XMLSize_t> counts;
+    std::string gelesen;
+    XMLByte target[8];
+    for (int k = 0; k < 4; ++k) {
+        const XMLSize_t n = stream->readBytes(target, sizeof target);
+        counts.push_back(n);
+        gelesen.append(reinterpret_cast<const char*>(target), n);
+    }
+    EXPECT_EQ(counts, (std::vector<XMLSize_t>{8, 8, 7, 0}));
+    EXPECT_EQ(gelesen, a + b);
+    EXPECT_EQ(stream->curPos(), 23u);
+    EXPECT_EQ(stream->getContentType(), nullptr);
+
+    MemBufSequenceInputSource none("");
+    std::unique_ptr<xercesc::BinInputStream> empty(none.makeStream());
+    EXPECT_EQ(empty->readBytes(target, sizeof target), 0u);
+}
+
+TEST(MemBufSequence, EncodingReachesEveryBuffer) {
+    const std::string a = "x";
+    MemBufSequenceInputSource source("id");
+    source.appendBuffer(bytes(a), a.size());
+    source.setEncoding(u"UTF-8");
+    source.appendBuffer(bytes(a), a.size());
+    EXPECT_EQ(std::u16string(source.getEncoding()), u"UTF-8");
+}
+
+TEST(UniversalStringTranscoder, ConvertsBothWays) {
+    const UniversalStringTranscoder transcoder;
+    EXPECT_EQ(transcoder.toUtf8(nullptr), "");
+    EXPECT_EQ(transcoder.toUtf8(u"\u00C4"), "\xC3\x84");
+    EXPECT_EQ(transcoder.toUtf8(u"a\u20ACb"), "a\xE2\x82\xAC" "b");
+    EXPECT_EQ(transcoder.toUtf16("a\xC3\x84"), u"a\u00C4");
+    EXPECT_EQ(transcoder.toUtf16(std::string("a\0b", 3)), u"a");
+    EXPECT_EQ(transcoder.toUtf16(""), u"");
+}
+
+TEST(QXMLIdentifierImpl, HasNoSubAreaAndClonesIndependently) {
+    std::unique_ptr<IIdentifier> kopie;
+    {
+        const QXMLIdentifierImpl adresse("/R/A", {1, 2});
+        EXPECT_EQ(adresse.getUsb(), -2);
+        kopie.reset(adresse.clone());
+    }
+    EXPECT_EQ(kopie->getPfad(), "/R/A");
+    EXPECT_EQ(kopie->getIndizes(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(kopie->getUsb(), -2);
+    EXPECT_EQ(QXMLIdentifierImpl(*kopie), QXMLIdentifierImpl("/R/A", {1, 2}));
+
+    const QXMLIdentifierImpl a("/R/A", {1, 2}), b("/R/A", {1, 3}), c("/R/B", {1}), kurz("/R", {9});
+    EXPECT_TRUE(a < b);
+    EXPECT_TRUE(b < c) << "the path decides first";
+    EXPECT_TRUE(kurz < a) << "a shorter prefix first";
+    EXPECT_FALSE(QXMLIdentifierImpl("/R", {1}) == QXMLIdentifierImpl("/R", {1, 1}));
+}
+
+}  // namespace
+}  // namespace mirtakrules_51_0
