@@ -4,6 +4,7 @@
 
 #include "frame/BaseResolverService.h"
 #include "frame/EmbeddedSchemas.h"
+#include "frame/PemoDataProcessingService.h"
 #include "frame/ProcessingInfo.h"
 #include "frame/ProcessingInfoService.h"
 #include "frame/Registration.h"
@@ -54,6 +55,18 @@ iface::ISchemaResolverService* tarq_plugin_get_schema_resolver_service_pemo(ifac
             owned.release();
             const wru2::SchemaTable& table = wru2::schemaTable();
             service->addSchemas(table.data, table.names, table.compressedSizes, table.uncompressedSizes);
+            return service.release();
+        });
+}
+
+iface::IMirtakDataProcessingService* tarq_plugin_get_dataprocessing_service_pemo(iface::IHostObject* host) {
+    std::unique_ptr<iface::IHostObject> owned(host);
+    return wru2::detail::lastResort<iface::IMirtakDataProcessingService*>(
+        "tarq_plugin_get_dataprocessing_service_pemo", nullptr, [&] {
+            // The print template belongs to the print road, which the module does not carry yet.
+            auto service = std::make_unique<tarq::pemo::PemoDataProcessingService>(
+                wru2::getValidatorInstance(), nullptr, 0, 0, wru2::processingInfoTable(), owned.get());
+            owned.release();
             return service.release();
         });
 }

@@ -1,6 +1,6 @@
 // The module's undecorated C exports that this folder provides: initialisation,
-// the service-type list, and the factories of the processing-information and
-// schema-resolver services. No exception leaves any of them.
+// the service-type list, and the factories of the processing-information,
+// schema-resolver and data-processing services. No exception leaves any of them.
 #pragma once
 
 #include "host/PluginExports.h"
@@ -18,5 +18,7 @@ void tarq_plugin_get_types(tarq::plugin2::iface::ServiceTypeList* types);
 tarq::plugin2::iface::IProcessingInfoService* tarq_plugin_get_processinginformation_service_pemo(
     tarq::plugin2::iface::IHostObject* host);
 tarq::plugin2::iface::ISchemaResolverService* tarq_plugin_get_schema_resolver_service_pemo(
+    tarq::plugin2::iface::IHostObject* host);
+tarq::plugin2::iface::IMirtakDataProcessingService* tarq_plugin_get_dataprocessing_service_pemo(
     tarq::plugin2::iface::IHostObject* host);
 }

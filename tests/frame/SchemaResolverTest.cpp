@@ -1,11 +1,4 @@
 #include <gtest/gtest.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/ErrorHandler.hpp>
-#include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/util/XMLEntityResolver.hpp>
-#include <xercesc/util/XMLResourceIdentifier.hpp>
-#include <xercesc/util/XMLString.hpp>
 #include <zlib.h>
 
 #include <fstream>
@@ -17,6 +10,7 @@
 #include "frame/BaseResolverService.h"
 #include "frame/EmbeddedSchemas.h"
 #include "frame/PluginExports.h"
+#include "frame/SchemaValidation.h"
 #include "host/ISchemaResolverService.h"
 
 namespace tarq::wru2 {
@@ -24,13 +18,7 @@ namespace {
 
 namespace xc = xercesc;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::readFile;
 
 std::string resourceFile(const std::string& name) { return readFile(std::string(PEMO_SOURCE_DIR) + "/resources/" + name); }
 std::string dataFile(const std::string& name) { return readFile(std::string(PEMO_TEST_DATA) + "/frame/" + name); }
@@ -139,72 +127,17 @@ TEST(SchemaResolver, ProducersComeFirstAndFirstRegistrationWins) {
 
 // --- The schemas as XML Schema documents, checked with Xerces ---
 
-std::string transcode(const XMLCh* text) {
-    char* chars = xc::XMLString::transcode(text);
-    std::string result = chars ? chars : "";
-    xc::XMLString::release(&chars);
-    return result;
+// The module's own schemas, and test stand-ins of the two envelope base schemas
+// that the module does not carry.
+testsupport::SchemaSources moduleSchemas() {
+    const auto service = makeService();
+    std::map<std::string, std::string> texts;
+    for (const char* name : kSchemas) texts[name] = resolveAndInflate(*service, name);
+    for (const char* name : {"th000011_extern.xsd", "ndh000011.xsd"}) texts[name] = dataFile(std::string("schemas/") + name);
+    return testsupport::SchemaSources(std::move(texts));
 }
 
-// Finds includes and imports by their file name: the module's own schemas, and
-// test stand-ins of the two envelope base schemas that the module does not carry.
-class SchemaSources : public xc::XMLEntityResolver {
-public:
-    SchemaSources() {
-        const auto service = makeService();
-        for (const char* name : kSchemas) texts_[name] = resolveAndInflate(*service, name);
-        for (const char* name : {"th000011_extern.xsd", "ndh000011.xsd"})
-            texts_[name] = dataFile(std::string("schemas/") + name);
-    }
-    const std::string& text(const std::string& name) const { return texts_.at(name); }
-
-    xc::InputSource* resolveEntity(xc::XMLResourceIdentifier* id) override {
-        std::string location = transcode(id->getSystemId());
-        location = location.substr(location.rfind('/') + 1);
-        const auto it = texts_.find(location);
-        if (it == texts_.end()) return nullptr;
-        return new xc::MemBufInputSource(reinterpret_cast<const XMLByte*>(it->second.data()), it->second.size(),
-                                         it->first.c_str());
-    }
-
-private:
-    std::map<std::string, std::string> texts_;
-};
-
-class CollectErrors : public xc::ErrorHandler {
-public:
-    std::vector<std::string> messages;
-    void warning(const xc::SAXParseException&) override {}
-    void error(const xc::SAXParseException& e) override { add(e); }
-    void fatalError(const xc::SAXParseException& e) override { add(e); }
-    void resetErrors() override {}
-
-private:
-    void add(const xc::SAXParseException& e) {
-        messages.push_back(std::to_string(e.getLineNumber()) + ": " + transcode(e.getMessage()));
-    }
-};
-
-// Errors of loading `schema` and of validating `instance` against it.
-std::vector<std::string> validate(SchemaSources& sources, const std::string& schema, const std::string& instance) {
-    CollectErrors errors;
-    xc::XercesDOMParser parser;
-    parser.setDoNamespaces(true);
-    parser.setDoSchema(true);
-    parser.setValidationSchemaFullChecking(true);
-    parser.setValidationScheme(xc::XercesDOMParser::Val_Always);
-    parser.setLoadSchema(false);
-    parser.setXMLEntityResolver(&sources);
-    parser.setErrorHandler(&errors);
-    const std::string& text = sources.text(schema);
-    xc::MemBufInputSource schemaSource(reinterpret_cast<const XMLByte*>(text.data()), text.size(), schema.c_str());
-    if (!parser.loadGrammar(schemaSource, xc::Grammar::SchemaGrammarType, true)) errors.messages.push_back("no grammar");
-    if (!errors.messages.empty()) return errors.messages;
-    parser.useCachedGrammarInParse(true);
-    xc::MemBufInputSource doc(reinterpret_cast<const XMLByte*>(instance.data()), instance.size(), "instance.xml");
-    parser.parse(doc);
-    return errors.messages;
-}
+using testsupport::validate;
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -213,7 +146,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(EmbeddedSchemas, PayloadSchemaAcceptsAValidPayloadAndRejectsBrokenOnes) {
-    SchemaSources sources;
+    testsupport::SchemaSources sources = moduleSchemas();
     const std::string payload = dataFile("pemo_payload.xml");
     EXPECT_EQ(validate(sources, "Pemo-2023.xsd", payload), std::vector<std::string>{});
 
@@ -245,7 +178,7 @@ TEST(EmbeddedSchemas, PayloadSchemaAcceptsAValidPayloadAndRejectsBrokenOnes) {
 }
 
 TEST(EmbeddedSchemas, EntrySchemaAcceptsAnEnvelopeThroughTheNutzdatenType) {
-    SchemaSources sources;
+    testsupport::SchemaSources sources = moduleSchemas();
     const std::string envelope = dataFile("envelope.xml");
     EXPECT_EQ(validate(sources, "mirtak11_Pemo_2023_extern.xsd", envelope), std::vector<std::string>{});
     // The payload inside the envelope is held to the payload schema too.

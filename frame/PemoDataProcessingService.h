@@ -1,0 +1,44 @@
+// The Pemo data-processing service: the host's entry to read a submission into
+// payload blocks, and to process and print them. Each operation hands on to the
+// part that does the work and returns that part's result code unchanged.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/MirtakDataProcessingService.h"
+#include "frame/ProcessingInfo.h"
+
+namespace mirtakrules_51_0 {
+class IWRValidator;
+}  // namespace mirtakrules_51_0
+
+namespace tarq::pemo {
+
+class PemoDataProcessingService : public wru2::MirtakDataProcessingService {
+public:
+    // `validator` and the template data are not owned; the host object is.
+    PemoDataProcessingService(mirtakrules_51_0::IWRValidator* validator, const unsigned char* druckvorlage,
+                              std::uint64_t druckvorlageGepackt, std::uint64_t druckvorlageEntpackt,
+                              const wru2::ProcessingInfoPairs& table, plugin2::iface::IHostObject* host);
+
+    // Reads the request's envelope into its block list.
+    std::uint32_t readNutzdaten(plugin2::iface::IRequest& request) override;
+    std::uint32_t reservedOperation2(plugin2::iface::IRequest& request) override;
+    std::uint32_t reservedOperation3(plugin2::iface::IRequest& request) override;
+    // The processing pipeline and the print road are not part of the module yet:
+    // both answer 610001018 (not supported).
+    std::uint32_t process(plugin2::iface::IRequest& request, plugin2::iface::ISteuernummerDefinition* definition,
+                          plugin2::iface::IResultCollector& results) override;
+    std::uint32_t print(plugin2::iface::IRequest& request, plugin2::iface::IPrintParameter* parameters,
+                        plugin2::iface::IPdfService* pdfService) override;
+
+    mirtakrules_51_0::IWRValidator* getValidator() const { return validator_; }
+
+private:
+    mirtakrules_51_0::IWRValidator* validator_;
+    const unsigned char* druckvorlage_;
+    std::uint64_t druckvorlageGepackt_;
+    std::uint64_t druckvorlageEntpackt_;
+};
+
+}  // namespace tarq::pemo
