@@ -16,4 +16,8 @@ int runInfo(const PluginModule& module, std::ostream& out);
 // Writes the named schema, decompressed, byte for byte.
 int runSchema(const PluginModule& module, const std::string& name, std::ostream& out);
 
+// Reads the envelope file through the module's data-processing service and lists
+// the result code, then every block's header values and field values.
+int runRead(const PluginModule& module, const std::string& path, std::ostream& out);
+
 }  // namespace tarq::plugin2::testhost

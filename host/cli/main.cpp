@@ -2,6 +2,7 @@
 // library does, and drives it through its exports.
 //   pemo_testhost [--module PATH] [--log-level N] info
 //   pemo_testhost [--module PATH] [--log-level N] schema NAME
+//   pemo_testhost [--module PATH] [--log-level N] read ENVELOPE
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstdlib>
@@ -19,7 +20,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: pemo_testhost [--module PATH] [--log-level N] info\n"
-                 "       pemo_testhost [--module PATH] [--log-level N] schema NAME\n";
+                 "       pemo_testhost [--module PATH] [--log-level N] schema NAME\n"
+                 "       pemo_testhost [--module PATH] [--log-level N] read ENVELOPE\n";
     return 2;
 }
 
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
         const testhost::PluginModule module(modulePath);
         if (args[0] == "info" && args.size() == 1) return testhost::runInfo(module, std::cout);
         if (args[0] == "schema" && args.size() == 2) return testhost::runSchema(module, args[1], std::cout);
+        if (args[0] == "read" && args.size() == 2) return testhost::runRead(module, args[1], std::cout);
         return usage();
     } catch (const std::exception& e) {
         std::cerr << "pemo_testhost: " << e.what() << '\n';

@@ -98,6 +98,41 @@ TEST(TestHost, SchemasDecompressByteIdenticalToTheResourceFiles) {
     EXPECT_EQ(runTestHost("schema pemo-2023.xsd").status, 1);
 }
 
+TEST(TestHost, ReadListsEveryBlocksHeaderAndFieldValues) {
+    const std::string examples = std::string(PEMO_SOURCE_DIR) + "/examples/";
+    const HostRun one = runTestHost("read " + examples + "pemo_2023_ein_block.xml");
+    ASSERT_EQ(one.status, 0) << one.out;
+    const std::string head =
+        "readNutzdaten: 0\n"
+        "blocks: 1\n"
+        "block 1: /Mirtak[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]\n"
+        "  NutzdatenTicket: PEMO-2023-0001\n"
+        "  HeaderVersion: 11\n"
+        "  Empfaenger: 1121\n"
+        "  EmpfaengerId: F\n"
+        "  ProduktName: \n"
+        "  ProduktVersion: \n"
+        "  DatenLieferant: \n"
+        "  NutzdatenArt: Anmeldungssteuern\n"
+        "  NutzdatenVersion: 2023\n"
+        "  AnhaengeVersion: \n"
+        "  fields: 19\n"
+        "    /Anmeldungssteuern/DatenLieferant/Name [1,1,1] = Lohnbüro Müller\n";
+    EXPECT_EQ(one.out.substr(0, head.size()), head);
+    EXPECT_NE(one.out.find("    /Anmeldungssteuern/Steuerfall/Pemo/Kz83 [1,1,1,1] = 1333.32\n"), std::string::npos);
+
+    const HostRun three = runTestHost("read " + examples + "pemo_2023_drei_bloecke.xml");
+    ASSERT_EQ(three.status, 0) << three.out;
+    EXPECT_NE(three.out.find("blocks: 3\n"), std::string::npos);
+    EXPECT_NE(three.out.find("block 3: /Mirtak[1]/DatenTeil[1]/Nutzdatenblock[3]/Nutzdaten[1]\n"), std::string::npos);
+    EXPECT_NE(three.out.find("  Zusatz/Info: Sammellieferung 1 von 3\n"), std::string::npos);
+
+    const HostRun noEnvelope = runTestHost("read " + std::string(PEMO_TEST_DATA) + "/frame/pemo_payload.xml");
+    EXPECT_EQ(noEnvelope.status, 1);
+    EXPECT_EQ(noEnvelope.out, "readNutzdaten: 610301252\n");
+    EXPECT_EQ(runTestHost("read /nonexistent.xml").status, 2);
+}
+
 TEST(TestHost, BadUseAndAMissingModuleAreClearFailures) {
     EXPECT_EQ(runTestHost("").status, 2);
     EXPECT_EQ(runTestHost("frobnicate").status, 2);
