@@ -1,0 +1,60 @@
+#include "runtime/core/ExistenzIndex.h"
+
+#include "runtime/core/IndexCodes.h"
+#include "runtime/core/RtInternalIdentifier.h"
+
+namespace mirtakrules_51_0 {
+
+std::size_t ExistenzIndex::KeyHash::operator()(const std::vector<std::int32_t>& key) const {
+    return static_cast<std::size_t>(hashIndices(key));
+}
+
+void ExistenzIndex::add(const RtInternalIdentifier& identifier) {
+    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    if (ebenen_.size() < indices.size() + 1) {
+        ebenen_.resize(indices.size() + 1);
+    }
+    std::vector<std::int32_t> key{identifier.getUsb()};
+    key.reserve(indices.size() + 1);
+    ebenen_[0].insert(key);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        key.push_back(indices[i]);
+        ebenen_[i + 1].insert(key);
+    }
+}
+
+bool ExistenzIndex::enthaelt(const std::vector<std::int32_t>& key) const {
+    if (key.empty() || key.size() > ebenen_.size()) {
+        return false;
+    }
+    return ebenen_[key.size() - 1].count(key) > 0;
+}
+
+void ExistenzIndex::ergaenzeWildcards(std::size_t position) {
+    for (std::size_t i = position; i < ebenen_.size(); ++i) {
+        std::vector<std::vector<std::int32_t>> kopien;
+        kopien.reserve(ebenen_[i].size());
+        for (const std::vector<std::int32_t>& key : ebenen_[i]) {
+            kopien.push_back(key);
+            kopien.back()[position] = IndexWildcard;
+        }
+        ebenen_[i].insert(kopien.begin(), kopien.end());
+    }
+}
+
+bool ExistenzIndex::contains(const std::vector<std::int32_t>& key, std::int32_t ebene) {
+    if (ebene < 0) {
+        return enthaelt(key);
+    }
+    const auto position = static_cast<std::size_t>(ebene) + 1;
+    std::vector<std::int32_t> gesucht = key;
+    if (gesucht.size() > position + 1) {
+        gesucht[position] = IndexWildcard;
+    }
+    if (wildcardPositionen_.insert(static_cast<std::int32_t>(position)).second) {
+        ergaenzeWildcards(position);
+    }
+    return enthaelt(gesucht);
+}
+
+}  // namespace mirtakrules_51_0
