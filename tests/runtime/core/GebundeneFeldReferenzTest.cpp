@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "runtime/control/FeldReferenzBuilder.h"
+#include "runtime/control/IterationsKontext.h"
+#include "runtime/core/GebundeneFeldReferenz.h"
+#include "runtime/core/IterationsKnoten.h"
+
+namespace mirtakrules_51_0 {
+namespace {
+
+using Indizes = std::vector<std::int32_t>;
+
+FeldReferenz referenz(const char* feld, std::vector<LayerSpec> bereiche, LayerSpec usb = {-2, -2}) {
+    FeldReferenzBuilder builder;
+    builder.setFeld(feld).setRelativ(1).setUsb(usb.start, usb.end);
+    for (const LayerSpec& bereich : bereiche) {
+        builder.addIndex(bereich.start, bereich.end);
+    }
+    return builder.build();
+}
+
+TEST(GebundeneFeldReferenzTest, ResolvesSingleIdentifiers) {
+    const IterationState zustand({-2, 3, 5}, "");
+    const RtInternalIdentifier id = resolveSingleIdentifier(referenz("Kz42", {{1, 1}, {-1, -1}}), zustand);
+    EXPECT_EQ(id.getIndices(), (Indizes{1, 5}));
+    EXPECT_EQ(id.getUsb(), -2);
+    EXPECT_TRUE(id.getSemanticIndexSpec().isNone());
+
+    EXPECT_EQ(resolveSingleIdentifier(referenz("Kz42", {{1, 1}}, {-1, -1}), zustand).getUsb(), -2);
+    EXPECT_THROW(resolveSingleIdentifier(referenz("Kz42", {{1, 2}}), zustand), std::invalid_argument);
+    EXPECT_THROW(resolveSingleIdentifier(referenz("Kz42", {{-1, -1}, {-1, -1}, {-1, -1}}), zustand),
+                 std::invalid_argument);
+}
+
+TEST(GebundeneFeldReferenzTest, SemanticLevelTakesTheStateValueUnlessTheTemplateHasOne) {
+    const IterationState zustand({-2, -6}, "T");
+    const RtInternalIdentifier ohne = resolveSingleIdentifier(referenz("Nr", {{-6, -6}}), zustand);
+    EXPECT_EQ(ohne.getIndices(), (Indizes{-4}));
+    EXPECT_EQ(ohne.getSemanticIndexSpec(), SemanticIndexSpec(std::string("T")));
+
+    FeldReferenz mitLiteral = FeldReferenzBuilder()
+                                  .setFeld("Nr")
+                                  .setUsb(-2)
+                                  .addIndex(-6)
+                                  .setSemanticIndexTemplate(std::string("L"))
+                                  .build();
+    EXPECT_EQ(resolveSingleIdentifier(mitLiteral, zustand).getSemanticIndexSpec().getLiteral(), "L");
+}
+
+TEST(GebundeneFeldReferenzTest, ParentStateFlagResolvesAgainstTheParent) {
+    const IterationState eltern({-2, 7}, "");
+    const IterationState kind({-2, 1}, "", &eltern);
+    const FeldReferenz ref = FeldReferenzBuilder().setFeld("F").setUsb(-2).addIndex(-1).setFlag(0x101).build();
+    EXPECT_TRUE(ref.getFlag());
+    EXPECT_EQ(resolveSingleIdentifier(ref, kind).getIndices(), (Indizes{7}));
+    EXPECT_EQ(GebundeneFeldReferenz(ref, kind).ersterIdentifier().getIndices(), (Indizes{7}));
+}
+
+TEST(GebundeneFeldReferenzTest, LayerSpecsAndIdentifiersAtState) {
+    EXPECT_EQ(resolveLayerSpecs({{-2, -2}, {-1, -1}, {1, 4}}, {-2, 6}),
+              (std::vector<LayerSpec>{{-2, -2}, {6, 6}, {1, 4}}));
+    try {
+        resolveLayerSpecs({{-1, -1}, {-1, -1}}, {-2});
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "given iteration state is insufficient to resolve all iterations in given layer spec");
+    }
+
+    const RtInternalIdentifier id = identifierAtState("Nr", IterationState({-2, 1, -6, 2}, "T"), "", SemanticIndexSpec());
+    EXPECT_EQ(id.getIndices(), (Indizes{1, -4, 2}));
+    EXPECT_EQ(id.getUsb(), -2);
+    EXPECT_EQ(id.getSemanticIndexSpec().getLiteral(), "T");
+    EXPECT_TRUE(identifierAtState("Nr", IterationState({-2}, ""), "", SemanticIndexSpec()).getIndices().empty());
+    const RtInternalIdentifier gegeben =
+        identifierAtState("Nr", IterationState({3, -6}, "T"), "A", SemanticIndexSpec(std::string("G")));
+    EXPECT_EQ(gegeben.getSemanticIndexSpec().getLiteral(), "G");
+    EXPECT_EQ(gegeben.getAttribut(), "A");
+    EXPECT_EQ(gegeben.getUsb(), 3);
+}
+
+TEST(GebundeneFeldReferenzTest, WalksAndLowersABoundReference) {
+    const IterationState zustand({-2, 1}, "");
+    GebundeneFeldReferenz gebunden(referenz("Kz42", {{-1, -1}, {1, 3}}), zustand);
+    EXPECT_EQ(gebunden.getAnzahlKombinationen(), 3);
+    EXPECT_EQ(gebunden.getAnzahlEbenen(), 3u);
+    EXPECT_FALSE(gebunden.istUsbBereichOffen());
+    std::vector<Indizes> gesehen;
+    for (GebundeneFeldReferenzIterator it = gebunden.iterator(); it.hasNext();) {
+        gesehen.push_back(it.next().getIndices());
+    }
+    EXPECT_EQ(gesehen, (std::vector<Indizes>{{1, 1}, {1, 2}, {1, 3}}));
+
+    const GebundeneFeldReferenz kopie(gebunden);
+    EXPECT_TRUE(gebunden.begrenzeBis(2, 1));
+    EXPECT_EQ(gebunden.getAnzahlKombinationen(), 1);
+    EXPECT_EQ(kopie.getAnzahlKombinationen(), 3);
+    EXPECT_EQ(GebundeneFeldReferenz::makeIdentifier("Kz42", IterationState({5, 1, -6}, "x")),
+              RtInternalIdentifier("Kz42", {1, -4}, 5, "", SemanticIndexSpec(std::string("x"))));
+}
+
+TEST(GebundeneFeldReferenzTest, EmptyRangeHasNoFirstIdentifier) {
+    GebundeneFeldReferenz gebunden(referenz("Kz42", {{1, 3}}), IterationState({}, ""));
+    gebunden.getKontext().setBis(1, 0);
+    try {
+        gebunden.ersterIdentifier();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "NoSuchElement");
+    }
+}
+
+TEST(IterationsKnotenTest, WalksMembersKeyCombinationByKeyCombination) {
+    const IterationState zustand({-2}, "");
+    const FeldReferenz schluessel = referenz("/A/G", {{1, 1}, {1, 2}});
+    const std::vector<FeldReferenz> mitglieder = {referenz("F", {{1, 1}, {1, 1}, {1, 3}})};
+
+    IterationsKnoten alle(schluessel, mitglieder, zustand);
+    EXPECT_EQ(alle.getAnzahlKombinationen(), 2);
+    std::vector<Indizes> gesehen;
+    for (RtInternalIdentifier id = alle.next(); !IterationsKnoten::istEnde(id); id = alle.next()) {
+        gesehen.push_back(id.getIndices());
+    }
+    EXPECT_EQ(gesehen, (std::vector<Indizes>{{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 2, 1}, {1, 2, 2}, {1, 2, 3}}));
+    const RtInternalIdentifier ende = alle.next();
+    EXPECT_TRUE(ende.getPfad().empty());
+    EXPECT_EQ(ende.getUsb(), -2);
+
+    IterationsKnoten ueberspringend(schluessel, mitglieder, zustand);
+    EXPECT_EQ(ueberspringend.next().getIndices(), (Indizes{1, 1, 1}));
+    EXPECT_TRUE(ueberspringend.weiterschalten());
+    int rest = 0;
+    while (!IterationsKnoten::istEnde(ueberspringend.next())) {
+        ++rest;
+    }
+    EXPECT_EQ(rest, 3);
+    EXPECT_FALSE(ueberspringend.weiterschalten());
+}
+
+}  // namespace
+}  // namespace mirtakrules_51_0
