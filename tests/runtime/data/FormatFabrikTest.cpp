@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace mirtakrules_51_0 {
 namespace {
 
@@ -71,6 +74,32 @@ TEST(FormatFabrik, TheDataTypesFieldsCheckWithTheirFormats) {
         EXPECT_EQ(befund.code, 1);
         EXPECT_EQ(befund.schluessel, fall.schluessel);
     }
+}
+
+// One format serves every check of its field, from whichever thread runs it: the
+// patterns it keeps compiled are only read.
+TEST(FormatFabrik, OneFormatChecksFromEightThreads) {
+    const auto betrag = format(FORMAT_ZAHL, &pemo::P23);
+    const auto plz = format(FORMAT_STRING, &pemo::P14);
+    const auto datum = format(FORMAT_DATUM, &pemo::P01);
+    std::atomic<int> falsch{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (int runde = 0; runde < 200; ++runde) {
+                falsch += pruefe(*betrag, "1234.56").code != 0;
+                falsch += pruefe(*betrag, "1234,56").code != 1;
+                falsch += pruefe(*plz, "10115").code != 0;
+                falsch += pruefe(*plz, "1011").code != 1;
+                falsch += pruefe(*datum, "20240229").code != 0;
+                falsch += pruefe(*datum, "20230229").code != 1;
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(falsch, 0);
 }
 
 TEST(FeldPruefKontext, HoldsWhatTheCheckReads) {
