@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <locale>
+#include <string_view>
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -176,7 +177,7 @@ void QXMLNutzdatenHandler::speichereBlatt(const std::string& wert) {
     std::vector<std::int32_t> indizes;
     indizes.reserve(pfadLaengen_.size() + 1);
     for (const std::size_t laenge : pfadLaengen_) {
-        const auto it = zaehler_.find(pfad_.substr(0, laenge));
+        const auto it = zaehler_.find(std::string_view(pfad_).substr(0, laenge));
         if (it != zaehler_.end()) indizes.push_back(it->second);
     }
     if (indizes.empty() || elementStapel_.empty()) return;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,7 +64,8 @@ private:
     std::string pfad_;
     std::vector<std::size_t> pfadLaengen_;
     std::map<std::string, std::set<std::string>> kindNamen_;
-    std::map<std::string, std::int32_t> zaehler_;
+    // Looked up by prefixes of the current path without copying them.
+    std::map<std::string, std::int32_t, std::less<>> zaehler_;
     std::optional<std::string> alias_;
     std::optional<std::string> referenzId_;
     IDaten* daten_;
