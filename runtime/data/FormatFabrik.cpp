@@ -5,11 +5,11 @@
 #include "runtime/data/FormatDefinitionJa.h"
 #include "runtime/data/FormatDefinitionJaNein.h"
 #include "runtime/data/FormatDefinitionString.h"
+#include "runtime/data/FormatDefinitionVordefiniert.h"
 #include "runtime/data/FormatDefinitionZahl.h"
 #include "runtime/data/FormatParameter.h"
 #include "runtime/data/ITableCache.h"
 #include "runtime/data/MetaDatenartVZApp.h"
-#include "runtime/data/detail/VordefiniertesFormat.h"
 
 #include <stdexcept>
 
@@ -43,7 +43,7 @@ IFormatDefinition* erzeugeFormatDefinition(std::int32_t typ, const void* formatD
     case FORMAT_JA_NEIN:
         return new FormatDefinitionJaNein(satz<JaNeinFormatParameter>(formatDaten));
     case FORMAT_VORDEFINIERT:
-        return detail::erzeugeVordefiniertesFormat(satz<VordefiniertFormatParameter>(formatDaten));
+        return new FormatDefinitionVordefiniert(satz<VordefiniertFormatParameter>(formatDaten));
     case FORMAT_ENUMERATION:
         return new FormatDefinitionString(satz<EnumerationFormatParameter>(formatDaten));
     case FORMAT_NICHT_ABGESCHLOSSENE_ENUMERATION:
