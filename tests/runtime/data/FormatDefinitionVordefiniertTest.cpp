@@ -4,6 +4,7 @@
 #include "FormatPruefung.h"
 #include "generated/detail/Formate.h"
 #include "runtime/data/FormatParameter.h"
+#include "runtime/verifiers/VordefinierterFeldtyp.h"
 
 #include <gtest/gtest.h>
 
@@ -37,54 +38,55 @@ TEST(FormatDefinitionVordefiniert, EveryTypeReportsUnderItsKeyWithTheCatalogueTe
     struct Fall {
         const char* typ;
         const char* gut;
-        const char* schlecht;  // its verifier's id is in the comment
+        const char* schlecht;
         const char* schluessel;
+        int id;  // the verifier's id for the bad value, which picks the text
         const char* text;
     };
     const std::vector<Fall> faelle{
-        {"BIC", "ABCDDE2X", "ABCD", "ungueltigeBIC",  // 101
+        {"BIC", "ABCDDE2X", "ABCD", "ungueltigeBIC", 101,
          "Feld '$/A/Feld$': Ungültiger BIC: Der formale Aufbau des angegebenen BIC ist ungültig."},
-        {"Bundesfinanzamtsnummer", "2801", "2802", "ungueltigeBundesfinanzamtsnummer",  // 202
+        {"Bundesfinanzamtsnummer", "2801", "2802", "ungueltigeBundesfinanzamtsnummer", 202,
          "Feld '$/A/Feld$': Ungültige Bundesfinanzamtsnummer: Die Bundesfinanzamtsnummer ist ungültig oder "
          "wird aktuell im Mirtak-Verfahren nicht unterstützt."},
-        {"Bundessteuernummer", "9116012345688", "9116012345689", "ungueltigeBundessteuernummer",  // 301
+        {"Bundessteuernummer", "9116012345688", "9116012345689", "ungueltigeBundessteuernummer", 301,
          "Feld '$/A/Feld$': Sie haben eine ungültige Bundessteuernummer angegeben."},
-        {"DATUM_MMJJ", "12.23", "13.23", "ungueltigesDatumMMJJ",  // 401
+        {"DATUM_MMJJ", "12.23", "13.23", "ungueltigesDatumMMJJ", 401,
          "Das Datum im Feld '$/A/Feld$' ist nicht gültig. (Erforderliches Format: MM.JJ)."},
-        {"DATUM_TTMMJJ", "29.02.24", "29.02.23", "ungueltigesDatumTTMMJJ",  // 401
+        {"DATUM_TTMMJJ", "29.02.24", "29.02.23", "ungueltigesDatumTTMMJJ", 401,
          "Das Datum im Feld '$/A/Feld$' ist nicht gültig. (Erforderliches Format: TT.MM.JJ)."},
-        {"deutscheUStIdNr", "136695976", "136695977", "ungueltigeDeutscheUStIDNr",  // 1103
+        {"deutscheUStIdNr", "136695976", "136695977", "ungueltigeDeutscheUStIDNr", 1103,
          "Feld '$/A/Feld$': Ungültige UStIDNr: Die angegebene Umsatzsteuer-Identifikationsnummer ist ungültig."},
-        {"EMail", "max.mustermann@example.de", "max.mustermann", "ungueltigeEmail",  // 501
+        {"EMail", "max.mustermann@example.de", "max.mustermann", "ungueltigeEmail", 501,
          "Feld '$/A/Feld$': ungültige E-Mail-Adresse."},
         {"EinheitswertAktenzeichen", "2801412345678901236", "2801412345678901237",
-         "ungueltigesEinheitswertAktenzeichen",  // 1603
+         "ungueltigesEinheitswertAktenzeichen", 1603,
          "Feld '$/A/Feld$': Sie haben ein ungültiges Aktenzeichen angegeben."},
-        {"IBAN", "DE58123456780123456789", "DE59123456780123456789", "ungueltigeIBAN",  // 604
+        {"IBAN", "DE58123456780123456789", "DE59123456780123456789", "ungueltigeIBAN", 604,
          "Feld '$/A/Feld$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu einer "
          "abweichenden Prüfziffer."},
         {"IBANinternational", "DE58123456780123456789", "DE59123456780123456789",
-         "ungueltigeIBANinternational",  // 2003
+         "ungueltigeIBANinternational", 2003,
          "Feld '$/A/Feld$': Ungültige IBAN (International): Die Prüfziffernberechnung zur angegebenen IBAN "
          "(International) führt zu einer abweichenden Prüfziffer."},
-        {"IDNr", "12345678911", "12345678912", "ungueltigeIDNummer",  // 704
+        {"IDNr", "12345678911", "12345678912", "ungueltigeIDNummer", 704,
          "Feld '$/A/Feld$': Ungültige Identifikationsnummer."},
-        {"Laenderkuerzel", "BW", "XX", "ungueltigesLaenderkuerzel",  // 801
+        {"Laenderkuerzel", "BW", "XX", "ungueltigesLaenderkuerzel", 801,
          "Feld '$/A/Feld$': Ungültiges Länderkürzel: Das Länderkürzel ist ungültig oder wird aktuell im "
          "Mirtak-Verfahren nicht unterstützt."},
-        {"Steuernummer", "2801093815088", "2801093815089", "ungueltigeSteuernummer",  // 1005
+        {"Steuernummer", "2801093815088", "2801093815089", "ungueltigeSteuernummer", 1005,
          "Feld '$/A/Feld$': Sie haben eine ungültige Steuernummer angegeben."},
-        {"StrafAktenzeichen", "1234D567812345672", "1234D567812345671", "ungueltigesStrafAktenzeichen",  // 1802
+        {"StrafAktenzeichen", "1234D567812345672", "1234D567812345671", "ungueltigesStrafAktenzeichen", 1802,
          "Feld '$/A/Feld$': Ungültiges Straf-Aktenzeichen."},
-        {"UStIdNr", "DE136695976", "DE12345678", "ungueltigeUStIDNr",  // 902
+        {"UStIdNr", "DE136695976", "DE12345678", "ungueltigeUStIDNr", 902,
          "Feld '$/A/Feld$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In "
          "Deutschland muss die UStIDNr nach dem zweistelligen Länderkürzel genau 9 Zeichen enthalten."},
         {"WirtschaftsIdentifikationsnummer", "DE123456788", "DE123456789",
-         "ungueltigeWirtschaftsIdentifikationsnummer",  // 1702
+         "ungueltigeWirtschaftsIdentifikationsnummer", 1702,
          "Feld '$/A/Feld$': Ungültige Wirtschafts-Identifikationsnummer: Die angegebene "
          "Wirtschafts-Identifikationsnummer ist ungültig."},
         {"WirtschaftsIdentifikationsnummerU", "DE123456788-00001", "DE123456789-00001",
-         "ungueltigeWirtschaftsIdentifikationsnummerU",  // 1902
+         "ungueltigeWirtschaftsIdentifikationsnummerU", 1902,
          "Feld '$/A/Feld$': Ungültige Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer: Die "
          "angegebene Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer ist ungültig."},
     };
@@ -95,6 +97,7 @@ TEST(FormatDefinitionVordefiniert, EveryTypeReportsUnderItsKeyWithTheCatalogueTe
         Pruefung p;
         EXPECT_EQ(p.pruefe(*format, f.gut), 0);
         EXPECT_TRUE(p.ergebnis.meldungen.empty());
+        EXPECT_EQ(VordefinierterFeldtyp(f.typ).pruefeWert(f.schlecht, &p.daten).getFehlerId(), f.id);
         EXPECT_EQ(p.pruefe(*format, f.schlecht), 1);
         ASSERT_EQ(p.ergebnis.meldungen.size(), 1u);
         const Meldung& m = p.ergebnis.meldungen.front();
