@@ -2,8 +2,10 @@
 
 #include "runtime/control/FeldReferenzBuilder.h"
 #include "runtime/control/IterationsKontext.h"
+#include "runtime/control/RtDaten.h"
 #include "runtime/core/GebundeneFeldReferenz.h"
 #include "runtime/core/IterationsKnoten.h"
+#include "runtime/KleineMetaDaten.h"
 
 namespace mirtakrules_51_0 {
 namespace {
@@ -134,6 +136,56 @@ TEST(IterationsKnotenTest, WalksMembersKeyCombinationByKeyCombination) {
     }
     EXPECT_EQ(rest, 3);
     EXPECT_FALSE(ueberspringend.weiterschalten());
+}
+
+TEST(GebundeneFeldReferenzTest, LowersToTheDataAndPrunesLargeRanges) {
+    testmeta::Pemoartig typ;
+    RtDaten daten(typ.meta, nullptr, nullptr);
+    daten.speichereWert(RtInternalIdentifier("PersonName", {1, 1, 1}, -2), "a", "a");
+    daten.speichereWert(RtInternalIdentifier("PersonName", {1, 3, 2}, -2), "b", "b");
+    const IterationState zustand({-2}, "");
+
+    GebundeneFeldReferenz relativ(referenz("PersonName", {{1, 1}, {1, 50}, {1, 50}}), zustand);
+    EXPECT_TRUE(relativ.begrenzeAufDaten(daten, 0));
+    EXPECT_EQ(relativ.getKontext().getBis(), (Indizes{-2, 1, 3, 2}));
+    EXPECT_FALSE(relativ.begrenzeAufDaten(daten, 0));
+
+    const FeldReferenz gruppe = FeldReferenzBuilder().setFeld("/Anmeldungssteuern/Person").setUsb(-2).addIndex(1)
+                                    .addIndex(1, 50).build();
+    GebundeneFeldReferenz absolut(gruppe, zustand);
+    EXPECT_TRUE(absolut.begrenzeAufDaten(daten, 0));
+    EXPECT_EQ(absolut.getKontext().getBis(), (Indizes{-2, 1, 3}));
+
+    // 2500 combinations: the walk skips absent prefixes, but a level entered afresh
+    // starts at its first value, present or not ({1, 3, 1}).
+    GebundeneFeldReferenz gross(referenz("PersonName", {{1, 1}, {1, 50}, {1, 50}}), zustand);
+    EXPECT_TRUE(gross.pruneWennZuGross(daten));
+    std::vector<Indizes> gesehen;
+    for (GebundeneFeldReferenzIterator it = gross.iterator(); it.hasNext();) {
+        gesehen.push_back(it.next().getIndices());
+    }
+    EXPECT_EQ(gesehen, (std::vector<Indizes>{{1, 1, 1}, {1, 3, 1}, {1, 3, 2}}));
+    GebundeneFeldReferenz klein(referenz("PersonName", {{1, 1}, {1, 3}, {1, 2}}), zustand);
+    EXPECT_FALSE(klein.pruneWennZuGross(daten));
+}
+
+TEST(IterationsKnotenTest, LoweringToTheDataRestartsTheWalk) {
+    testmeta::Pemoartig typ;
+    RtDaten daten(typ.meta, nullptr, nullptr);
+    daten.speichereWert(RtInternalIdentifier("PersonName", {1, 1, 1}, -2), "a", "a");
+    daten.speichereWert(RtInternalIdentifier("PersonName", {1, 3, 1}, -2), "b", "b");
+    const FeldReferenz schluessel = FeldReferenzBuilder().setFeld("/Anmeldungssteuern/Person").setUsb(-2).addIndex(1)
+                                        .addIndex(1, 99).build();
+    IterationsKnoten knoten(schluessel, {referenz("PersonName", {{1, 1}, {1, 1}, {1, 1}})}, IterationState({-2}, ""));
+    EXPECT_EQ(knoten.next().getIndices(), (Indizes{1, 1, 1}));
+    knoten.begrenzeAufDaten(daten);
+    EXPECT_EQ(knoten.getAnzahlKombinationen(), 3);
+    std::vector<Indizes> gesehen;
+    for (RtInternalIdentifier id = knoten.next(); !IterationsKnoten::istEnde(id); id = knoten.next()) {
+        gesehen.push_back(id.getIndices());
+    }
+    // The key walk is pruned: occurrence 2 of the group has no data.
+    EXPECT_EQ(gesehen, (std::vector<Indizes>{{1, 1, 1}, {1, 3, 1}}));
 }
 
 }  // namespace
