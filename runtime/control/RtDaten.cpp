@@ -9,6 +9,7 @@
 #include "runtime/core/IndexCodes.h"
 #include "runtime/core/RuntimeKonstanten.h"
 #include "runtime/core/RuntimeStrings.h"
+#include "runtime/data/FormatDefinitionString.h"
 #include "runtime/data/IFormatDefinition.h"
 #include "runtime/data/IMetaDataValidierung.h"
 #include "runtime/data/IMetaFeld.h"
@@ -16,9 +17,6 @@
 namespace mirtakrules_51_0 {
 
 namespace {
-
-// Code to (category to value): what enumeration formats answer for their value table.
-using Kategorien = std::map<std::string, std::map<std::string, std::string>>;
 
 std::size_t ersteWildcard(const std::vector<std::int32_t>& indices) {
     return static_cast<std::size_t>(std::find(indices.begin(), indices.end(), IndexWildcard) - indices.begin());
@@ -141,18 +139,9 @@ std::string RtDaten::wendeAttributAn(const RtInternalIdentifier& identifier, con
     if (identifier.getAttribut().empty()) {
         return konvertiert;
     }
-    const IFormatDefinition* format = meta_.getFormatDefinition(identifier.getPfad());
-    const Kategorien* kategorien =
-        format == nullptr ? nullptr : boost::any_cast<Kategorien>(&format->getMetaInfo("EnumerationCategoryValues"));
-    if (kategorien == nullptr) {
-        return std::string();
-    }
-    const auto code = kategorien->find(konvertiert);
-    if (code == kategorien->end()) {
-        return std::string();
-    }
-    const auto wert = code->second.find(identifier.getAttribut());
-    return wert == code->second.end() ? std::string() : wert->second;
+    // Only text formats carry value tables; any other format has no column to read.
+    const auto* format = dynamic_cast<const FormatDefinitionString*>(meta_.getFormatDefinition(identifier.getPfad()));
+    return format == nullptr ? std::string() : format->getKategorieWert(konvertiert, identifier.getAttribut());
 }
 
 RtInternalIdentifier RtDaten::resolveSemanticIndex(const RtInternalIdentifier& identifier) const {

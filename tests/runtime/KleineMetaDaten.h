@@ -13,6 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/data/FormatDefinitionString.h"
+#include "runtime/data/FormatParameter.h"
 #include "runtime/data/IFormatDefinition.h"
 #include "runtime/data/IMetaDataValidierung.h"
 #include "runtime/data/IMetaFeld.h"
@@ -20,27 +22,18 @@
 
 namespace mirtakrules_51_0::testmeta {
 
-using Kategorien = std::map<std::string, std::map<std::string, std::string>>;
-
 // Type code 0 is a number format, 1 a string or enumeration format.
 class TestFormat : public IFormatDefinition {
 public:
-    TestFormat(int typ, std::string standardWert, Kategorien kategorien = {})
-        : typ_(typ), kategorien_(std::move(kategorien)) {
+    TestFormat(int typ, std::string standardWert) : typ_(typ) {
         if (!standardWert.empty()) {
             standard_ = std::move(standardWert);
-        }
-        if (!kategorien_.empty()) {
-            kategorienWert_ = kategorien_;
         }
     }
     int validate(FeldPruefKontext&, const IMetaDataValidierung*) const override { return 0; }
     const boost::any& getMetaInfo(const std::string& schluessel) const override {
         if (schluessel == "SValue") {
             return standard_;
-        }
-        if (schluessel == "EnumerationCategoryValues") {
-            return kategorienWert_;
         }
         return leer_;
     }
@@ -50,9 +43,7 @@ public:
 
 private:
     int typ_;
-    Kategorien kategorien_;
     boost::any standard_;
-    boost::any kategorienWert_;
 };
 
 class TestFeld : public IMetaFeld {
@@ -198,7 +189,10 @@ struct Pemoartig {
     TestFormat betrag{0, ""};
     TestFormat nummer{0, "1"};
     TestFormat text{1, ""};
-    TestFormat art{1, "", Kategorien{{"01", {{"Text", "Januar"}}}, {"19", {{"Text", "Kalenderjahr"}}}}};
+    static constexpr const char* kArtWerte[] = {"01", "19", nullptr};
+    static constexpr const char* kArtKategorien[] = {"Text", nullptr};
+    static constexpr const char* kArtTexte[] = {"Januar", "Kalenderjahr", nullptr};
+    FormatDefinitionString art{EnumerationFormatParameter{"", kArtWerte, nullptr, kArtKategorien, kArtTexte, ""}};
     KleineMetaDaten meta;
 
     Pemoartig() {

@@ -2,6 +2,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "generated/Meta_tarq_pemo_2023.h"
 #include "runtime/control/RtDaten.h"
 #include "runtime/core/SemanticIndexMap.h"
 #include "runtime/KleineMetaDaten.h"
@@ -210,6 +211,22 @@ TEST_F(RtDatenTest, KeepsTheFirstAddressOfAnUnknownPathAndTheConditions) {
     daten.setApplikationsBedingungen({{"da", nullptr}});
     EXPECT_EQ(daten.getApplikationsBedingung("da"), nullptr);
     EXPECT_EQ(daten.getDaten(), nullptr);
+}
+
+TEST(RtDatenPemoTest, MapsTheDataTypesFieldsToTheirPayloadAddresses) {
+    const IMetaDataValidierung& meta = *tarq_pemo_2023::Meta_tarq_pemo_2023::instanz().getMetaDataValidierung();
+    RtDaten daten(meta, nullptr, nullptr);
+    daten.speichereWert(id("Kz42", {1, 1, 1, 1}), "100,00", "100.00");
+    daten.merkeFormalenFehler(RtExternalIdentifier("/Anmeldungssteuern/Steuerfall/Pemo/Kz43", {1, 1, 1, 1}, -2));
+    daten.uebernehmeFormaleFehler();
+    const RtExternalIdentifier extern_ = daten.toExternalIdentifier(id("Kz42", {1, 1, 1, 1}));
+    EXPECT_EQ(extern_.getPfad(), "/Anmeldungssteuern/Steuerfall/Pemo/Kz42");
+    EXPECT_EQ(extern_.getUsb(), -2);
+    EXPECT_EQ(daten.getWert(id("Kz42", {1, 1, 1, 1})), "100,00");
+    EXPECT_TRUE(daten.hatFormalenFehler(id("Kz43", {1, 1, 1, 1}), false));
+    EXPECT_TRUE(daten.hatFormalenFehler(id("/Anmeldungssteuern/Steuerfall/Pemo", {1, 1, 1}), true));
+    EXPECT_FALSE(daten.hatFormalenFehler(id("Kz42", {1, 1, 1, 1}), true));
+    EXPECT_EQ(daten.getMaxIndex(3), 1);
 }
 
 }  // namespace
