@@ -7,10 +7,11 @@ namespace mirtakrules_51_0 {
 
 IterationsKnoten::IterationsKnoten(const FeldReferenz& schluessel, const std::vector<FeldReferenz>& mitglieder,
                                    const IterationState& zustand)
-    : schluessel_(schluessel.createIterationsKontext(zustand)),
-      schluesselCursor_(schluessel_->iterator()),
+    : zustand_(zustand),
+      schluessel_(schluessel.createIterationsKontext(zustand_)),
       position_(0),
       aktiv_(true) {
+    schluesselCursor_ = schluessel_->iterator();
     schluesselKombination_.emplace(schluesselCursor_->next());
     mitglieder_.reserve(mitglieder.size());
     for (const FeldReferenz& mitglied : mitglieder) {

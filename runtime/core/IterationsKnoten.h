@@ -40,6 +40,8 @@ public:
 private:
     void baueMitgliedCursors();
 
+    // The key's filter sees this copy as parent, so the caller's state may go away.
+    IterationState zustand_;
     std::unique_ptr<IterationsKontext> schluessel_;
     std::unique_ptr<AuspraegungsIterator> schluesselCursor_;
     std::vector<GebundeneFeldReferenz> mitglieder_;
