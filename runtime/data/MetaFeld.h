@@ -17,6 +17,7 @@
 
 namespace mirtakrules_51_0 {
 
+class DarstellungsKonfiguration;
 class IFormatDefinition;
 class MetaDatenartVZApp;
 struct FeldSatz;
@@ -108,6 +109,10 @@ private:
     boost::any validierungMitParametern(const std::vector<boost::any>& parameter) const;
     int laengeFuerDarstellung(const DarstellungsInformation& darstellung,
                               const std::string& schluessel) const;
+    // A new configuration owned by the caller; null settings count as empty ones.
+    DarstellungsKonfiguration* erzeugeDarstellungsKonfiguration(const DarstellungsInformation* darstellung) const;
+    // The data type's "VZ" as a number; 2000 when it has none.
+    int getVZJahr() const;
 
     mutable std::once_flag enumLaengenFlag_;
     mutable boost::any enumMaxLaenge_;

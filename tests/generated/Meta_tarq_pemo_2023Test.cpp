@@ -2,7 +2,9 @@
 #include "generated/Namespaces.h"
 #include "generated/Tabellen.h"
 
+#include "runtime/data/DarstellungsInformation.h"
 #include "runtime/data/FormatParameter.h"
+#include "runtime/data/UngueltigeDarstellungsInformationException.h"
 #include "runtime/data/IMetaContainer.h"
 #include "runtime/data/IMetaDataValidierung.h"
 #include "runtime/data/IMetaFeld.h"
@@ -153,6 +155,28 @@ TEST(Meta_tarq_pemo_2023Test, FormatsOfTheFields) {
     const auto& kz09 = *static_cast<const mirtakrules_51_0::StringFormatParameter*>(FORMATE[19].daten);
     EXPECT_STREQ(kz09.muster, "([0-9]{5})|([0-9]{5}\\*.{0,85}\\*.{0,85}\\*.{0,85}\\*.{0,85}\\*.{0,85})");
     EXPECT_STREQ(static_cast<const mirtakrules_51_0::StringFormatParameter*>(FORMATE[9].daten)->muster, "\\d+");
+}
+
+TEST(Meta_tarq_pemo_2023Test, DateLengthsFollowTheDisplaySettings) {
+    mirtakrules_51_0::DarstellungsInformation deutsch;
+    deutsch.set("DatumTrenner", ".");
+    deutsch.set("DatumBereichTrenner", "-");
+    deutsch.set("DatumReihenfolge", "TMJ");
+    auto laenge = [](const char* name, const char* schluessel, const mirtakrules_51_0::DarstellungsInformation& d) {
+        return boost::any_cast<int>(feld(name).getWertParams(schluessel, {d}));
+    };
+    EXPECT_EQ(laenge("Erstellungsdatum", "MaxLaenge", deutsch), 10);
+    EXPECT_EQ(laenge("Erstellungsdatum", "MinLaenge", deutsch), 10);
+    EXPECT_EQ(laenge("Erstellungsdatum", "MaxLaenge", {}), 8);
+    EXPECT_EQ(laenge("Jahr", "MaxLaenge", deutsch), 4);
+    mirtakrules_51_0::DarstellungsInformation halb;
+    halb.set("DatumTrenner", ".");
+    EXPECT_THROW(laenge("Erstellungsdatum", "MaxLaenge", halb), mirtakrules_51_0::UngueltigeDarstellungsInformationException);
+}
+
+TEST(Meta_tarq_pemo_2023Test, HoldsThePayloadReader) {
+    EXPECT_NE(wert<const mirtakrules_51_0::IXMLReader*>(meta(), "XMLReader"), nullptr);
+    EXPECT_EQ(wert<const mirtakrules_51_0::IXMLWriter*>(meta(), "XMLWriter"), nullptr);
 }
 
 TEST(Meta_tarq_pemo_2023Test, MarksLineNumbersAndKeyFigures) {

@@ -1,5 +1,6 @@
 #include "TestTabellen.h"
 
+#include "runtime/data/DarstellungsInformation.h"
 #include "runtime/data/IFormatDefinition.h"
 #include "runtime/data/IMetaContainer.h"
 #include "runtime/data/IMetaDataValidierung.h"
@@ -290,6 +291,12 @@ TEST_F(MetaDatenartVZAppTest, FormatKeysOfFields) {
     EXPECT_EQ(boost::any_cast<int>(feld("Nr").getWertParams("MaxLaenge", {1})), 40);
     erwarteFehler([&] { feld("Pflicht").getWertParams("MaxLaenge", {1}); },
                   "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).", "Ja with int");
+    // A yes field measures the display's true text, or its own length without one.
+    DarstellungsInformation ja;
+    ja.set("WertWahr", "jä");
+    EXPECT_EQ(boost::any_cast<int>(feld("Pflicht").getWertParams("MaxLaenge", {ja})), 2);
+    EXPECT_EQ(boost::any_cast<int>(feld("Pflicht").getWertParams("MinLaenge", {DarstellungsInformation()})),
+              wert<int>(feld("Pflicht"), "MinLaenge"));
 }
 
 TEST_F(MetaDatenartVZAppTest, FieldOccurrenceLimitsAndKeyFigures) {
