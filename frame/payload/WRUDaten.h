@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/payload/WRUIdentifier.h"
@@ -70,6 +71,8 @@ public:
     const std::string& getBlockPfad() const { return blockPfad_; }
     // The value map, for iterators that start at a given entry.
     const Werte& getWerte() const { return werte_; }
+    // Replaces the value map as a whole, for the print view that re-keys a block.
+    void setWerte(Werte werte) { werte_ = std::move(werte); }
 
     // Also true for an address whose value is empty.
     bool hasWert(const mirtakrules_51_0::IIdentifier& feld) const;
