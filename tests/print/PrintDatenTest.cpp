@@ -9,6 +9,7 @@
 #include "frame/payload/WRUIdentifier.h"
 #include "frame/payload/WRUQErklDaten.h"
 #include "generated/Meta_tarq_pemo_2023.h"
+#include "host/DataSetServiceTARQDataImpl.h"
 #include "host/HostEnvironment.h"
 #include "host/IPrintDatenIterator.h"
 #include "print/AbortPrintException.h"
@@ -218,6 +219,26 @@ TEST_F(PrintDatenTest, WithoutAValidatorAnswersFromTheValuesAlone) {
     std::string pfad;
     EXPECT_FALSE(daten.getPfadName("Kz09", pfad));
     EXPECT_THROW(daten.getEindeutigenWert("Kz09"), AbortPrintException);
+}
+
+TEST_F(PrintDatenTest, TheEnginesDataFieldsAnswerFromTheView) {
+    PrintDaten daten = view(&validator_);
+    const print2::DataSetServiceTARQDataImpl service(&daten);
+    print2::BaseIntrusivePtr<print2::DataField> feld;
+    EXPECT_FALSE(service.findDataField(kPemo + "Kz23", feld));
+    ASSERT_TRUE(service.findDataField(kPemo + "Kz42", feld));
+    EXPECT_EQ(feld->getKennung(), kPemo + "Kz42");
+    EXPECT_EQ(feld->getWert(), "1234.56");
+    EXPECT_EQ(feld->getFeldformat(), "GeldBetragMitCent");
+    EXPECT_EQ(feld->getVordefinierterTyp(), "");
+    EXPECT_EQ(feld->getNachkommastellen(), 2);
+    EXPECT_TRUE(feld->hasKennzahl());
+    EXPECT_EQ(feld->getKennzahl(), "42");
+    EXPECT_EQ(feld->getSachbereich(), "11");
+    EXPECT_FALSE(feld->hasKoluMarkierung());
+    ASSERT_TRUE(service.findDataField(kPemo + "Steuernummer", feld));
+    EXPECT_EQ(feld->getVordefinierterTyp(), "Steuernummer");
+    EXPECT_FALSE(feld->hasKennzahl());
 }
 
 }  // namespace
