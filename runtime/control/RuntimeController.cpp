@@ -1,0 +1,248 @@
+#include "runtime/control/RuntimeController.h"
+
+#include <algorithm>
+
+#include "runtime/control/RtDaten.h"
+#include "runtime/control/UsbNummerierung.h"
+#include "runtime/control/ValidierungsModus.h"
+#include "runtime/core/FeldReferenz.h"
+#include "runtime/core/GebundeneFeldReferenz.h"
+#include "runtime/core/IndexCodes.h"
+#include "runtime/core/RuntimeStrings.h"
+#include "runtime/core/SemanticIndexMap.h"
+#include "runtime/core/TeilbekanntesDatum.h"
+#include "runtime/data/DarstellungsKonfiguration.h"
+#include "runtime/data/FormatDefinitionDatum.h"
+#include "runtime/data/FormatDefinitionDatumBereich.h"
+#include "runtime/data/FormatDefinitionZahl.h"
+#include "runtime/data/IMetaDataValidierung.h"
+
+namespace mirtakrules_51_0 {
+
+namespace bpt = boost::posix_time;
+
+namespace {
+
+const bpt::ptime kKeinDatum{bpt::not_a_date_time};
+
+// Only a number format can forbid negative values.
+bool negativErlaubt(const IFormatDefinition* format) {
+    const auto* zahl = dynamic_cast<const FormatDefinitionZahl*>(format);
+    return zahl == nullptr || zahl->istNegativErlaubt();
+}
+
+// A count or length of a read text: open upward when the text is unknown.
+WRURationalNumber zahlMitFlagsVon(std::int32_t wert, const WRUString& text) {
+    return WRURationalNumber(wert, text.isUndefined(), text.isUnknown(), false, false);
+}
+
+bool nurZiffern(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+RuntimeController::RuntimeController(const IMetaDataValidierung& meta, IErgebnis& ergebnis,
+                                     const ValidationLogger& logger, const ValidierungsModus& modus, RtDaten& daten)
+    : meta_(meta), ergebnis_(ergebnis), logger_(logger), modus_(modus), daten_(daten),
+      bezugszeit_(modus.validierungsDatum) {}
+
+RtInternalIdentifier RuntimeController::getRtInternalIdentifier(const IterationState& zustand,
+                                                                const FeldReferenz& referenz) const {
+    return resolveSingleIdentifier(referenz, zustand);
+}
+
+bool RuntimeController::istAdressierbar(const RtInternalIdentifier& identifier, bool mitContainern) const {
+    return isFormallyValid(identifier, daten_, mitContainern && !meta_.istHModell());
+}
+
+std::int32_t RuntimeController::getFeldzustand(const RtInternalIdentifier& identifier, bool mitContainern) const {
+    if (!istAdressierbar(identifier, mitContainern)) {
+        return FeldzustandNichtAdressierbar;
+    }
+    return daten_.hatWert(daten_.resolveSemanticIndex(identifier)) ? FeldzustandMitWert : FeldzustandOhneWert;
+}
+
+bool RuntimeController::begrenzeAufDaten(GebundeneFeldReferenz& referenz) const {
+    const std::string top = erstesPfadelement(meta_.getPfadName(referenz.getPfad()));
+    const bool usbGesenkt = referenz.begrenzeBis(0, daten_.getMaxUsbNummer({top}));
+    return referenz.begrenzeAufDaten(daten_, 1) || usbGesenkt;
+}
+
+WRUString RuntimeController::getString(const RtInternalIdentifier& identifier) const {
+    if (!istAdressierbar(identifier, false)) {
+        return UNDEFINED_STRING;
+    }
+    std::string text = daten_.getWertKonvertiert(daten_.resolveSemanticIndex(identifier));
+    return text.empty() ? UNKNOWN_STRING : alsWRUString(std::move(text));
+}
+
+WRUString RuntimeController::getString(const IterationState& zustand, const FeldReferenz& referenz) const {
+    return getString(getRtInternalIdentifier(zustand, referenz));
+}
+
+std::string RuntimeController::getText(const RtInternalIdentifier& identifier) const {
+    return istAdressierbar(identifier, false) ? daten_.getWertKonvertiert(daten_.resolveSemanticIndex(identifier))
+                                              : std::string();
+}
+
+WRURationalNumber RuntimeController::getZahl(const RtInternalIdentifier& identifier) const {
+    return WRURationalNumber::fromString(getString(identifier),
+                                         negativErlaubt(meta_.getFormatDefinition(identifier.getPfad())));
+}
+
+WRURationalNumber RuntimeController::getZahl(const IterationState& zustand, const FeldReferenz& referenz) const {
+    return getZahl(getRtInternalIdentifier(zustand, referenz));
+}
+
+WRURationalNumber RuntimeController::getZahlDirekt(const RtInternalIdentifier& identifier) const {
+    std::string text = daten_.getWertKonvertiert(daten_.resolveSemanticIndex(identifier));
+    const WRUString wert = text.empty() ? UNKNOWN_STRING : alsWRUString(std::move(text));
+    return WRURationalNumber::fromString(wert, negativErlaubt(meta_.getFormatDefinition(identifier.getPfad())));
+}
+
+WRUDate RuntimeController::getDatum(const RtInternalIdentifier& identifier) const {
+    const auto* format = dynamic_cast<const FormatDefinitionDatum*>(meta_.getFormatDefinition(identifier.getPfad()));
+    if (format == nullptr) {
+        return NO_DATE;
+    }
+    const WRUString text = getString(identifier);
+    if (!text.hasValue()) {
+        return WRUDate(kKeinDatum, text.isUnknown(), text.isUndefined());
+    }
+    TeilbekanntesDatum datum(text.getText(), format->getDatumFormat());
+    if (datum.isYearUnknown()) {
+        return UNDEFINED_DATE;
+    }
+    if (format->istTeilbekannt()) {
+        datum.completeForPeriod(DatumErgaenzung::Anfang);
+    }
+    return WRUDate(datum.toPtimeForPeriod(DatumErgaenzung::Anfang, meta_.getVZJahr()), false, false);
+}
+
+WRUDate RuntimeController::getDatum(const IterationState& zustand, const FeldReferenz& referenz) const {
+    return getDatum(getRtInternalIdentifier(zustand, referenz));
+}
+
+WRUDate RuntimeController::getBereichsanfang(const RtInternalIdentifier& identifier) const {
+    return getBereichsdatum(identifier, true);
+}
+
+WRUDate RuntimeController::getBereichsende(const RtInternalIdentifier& identifier) const {
+    return getBereichsdatum(identifier, false);
+}
+
+WRUDate RuntimeController::getBereichsdatum(const RtInternalIdentifier& identifier, bool anfang) const {
+    const IFormatDefinition* format = meta_.getFormatDefinition(identifier.getPfad());
+    if (format == nullptr) {
+        return NO_DATE;
+    }
+    const WRUString text = getString(identifier);
+    if (!text.hasValue()) {
+        return WRUDate(kKeinDatum, text.isUnknown(), text.isUndefined());
+    }
+    // Any other format reads as a range without separator: both sides the whole text.
+    const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format);
+    const auto* datum = dynamic_cast<const FormatDefinitionDatum*>(format);
+    if (datum == nullptr) {
+        return NO_DATE;
+    }
+    const std::int32_t jahr = meta_.getVZJahr();
+    const DarstellungsKonfiguration darstellung(meta_.getDezimaltrenner(), modus_.darstellungsInformation, jahr);
+    const std::string& muster = datum->getDatumFormat();
+    auto seiten = splitDatumBereich(text.getText(), bereich != nullptr ? bereich->getTrenner() : std::string(),
+                                    muster, darstellung.istDatumKonvertierbar(muster), jahr,
+                                    bereich != nullptr ? bereich->getBereichOption() : kBereichOhneJahreswechsel);
+    const DatumErgaenzung grenze = toDatumErgaenzung(anfang);
+    TeilbekanntesDatum& seite = seiten[static_cast<std::size_t>(value(grenze))];
+    seite.completeForPeriod(grenze);
+    return WRUDate(seite.toPtimeForPeriod(grenze, jahr), false, false);
+}
+
+WRUString RuntimeController::getTeilstring(const RtInternalIdentifier& identifier, std::int32_t start,
+                                           std::int32_t ende) const {
+    const WRUString text = getString(identifier);
+    std::string teil;
+    if (text.hasValue() && start >= 0 && ende >= start &&
+        static_cast<std::size_t>(ende) <= utf8Length(text.getText())) {
+        teil = utf8Substring(text.getText(), static_cast<std::size_t>(start), static_cast<std::size_t>(ende - start));
+    }
+    return WRUString(std::move(teil), text.isUnknown(), text.isUndefined());
+}
+
+WRURationalNumber RuntimeController::getZahlAusTeilstring(const RtInternalIdentifier& identifier, std::int32_t start,
+                                                          std::int32_t ende) const {
+    const WRUString teil = getTeilstring(identifier, start, ende);
+    const RationalNumber wert = nurZiffern(teil.getText()) ? RationalNumber(std::string_view(teil.getText())) : RationalNumber(0);
+    return WRURationalNumber(wert, teil.isUndefined(), teil.isUnknown(), false, false);
+}
+
+WRURationalNumber RuntimeController::getZahlAusTeilstring(const IterationState& zustand, const FeldReferenz& referenz,
+                                                          std::int32_t start, std::int32_t ende) const {
+    return getZahlAusTeilstring(getRtInternalIdentifier(zustand, referenz), start, ende);
+}
+
+WRURationalNumber RuntimeController::getLaenge(const RtInternalIdentifier& identifier) const {
+    const WRUString text = getString(identifier);
+    return zahlMitFlagsVon(static_cast<std::int32_t>(utf8Length(text.getText())), text);
+}
+
+WRURationalNumber RuntimeController::getLaenge(const IterationState& zustand, const FeldReferenz& referenz) const {
+    return getLaenge(getRtInternalIdentifier(zustand, referenz));
+}
+
+WRURationalNumber RuntimeController::getErsterIndex(const IterationState& zustand,
+                                                    const FeldReferenz& referenz) const {
+    const RtInternalIdentifier identifier = getRtInternalIdentifier(zustand, referenz);
+    if (getFeldzustand(identifier, false) != FeldzustandMitWert || identifier.getIndices().empty()) {
+        return UNDEFINED_NUMBER;
+    }
+    return WRURationalNumber(identifier.getIndices().front(), false, false, false, false);
+}
+
+WRURationalNumber RuntimeController::getLetzterIndex(const IterationState& zustand,
+                                                     const FeldReferenz& referenz) const {
+    const RtInternalIdentifier aufgeloest = daten_.resolveSemanticIndex(getRtInternalIdentifier(zustand, referenz));
+    if (aufgeloest.getIndices().empty() || aufgeloest.getIndices().back() == IndexNotFound) {
+        return UNDEFINED_NUMBER;
+    }
+    return WRURationalNumber(aufgeloest.getIndices().back(), false, false, false, false);
+}
+
+WRUDate RuntimeController::heute() const {
+    return WRUDate(bezugszeit_.is_special() ? bezugszeit_ : bpt::ptime(bezugszeit_.date()), false, false);
+}
+
+WRUDate RuntimeController::jetzt() const {
+    return WRUDate(bezugszeit_, false, false);
+}
+
+WRUDate RuntimeController::getVeranlagungszeitraum() const {
+    return WRUDate(meta_.getVZBeginn(), false, false);
+}
+
+std::int32_t RuntimeController::getMaxIndex(std::int32_t ebene) const {
+    return ebene < 0 ? 1 : daten_.getMaxIndexDerEbene(static_cast<std::size_t>(ebene));
+}
+
+std::int32_t RuntimeController::getMaxLetzteEbene() const {
+    return daten_.getMaxLetzteEbene();
+}
+
+std::int32_t RuntimeController::getUsbAnzahl() const {
+    return daten_.getMaxIndex(0);
+}
+
+WRURationalNumber RuntimeController::anzahlUsbInstanzen() const {
+    return WRURationalNumber(daten_.getAnzahlUsb(), false, true, false, false);
+}
+
+WRURationalNumber RuntimeController::anzahlInstanzen(const std::string& topElement, std::int32_t usb) const {
+    return WRURationalNumber(daten_.getAnzahlInstanzen(topElement, usb), false, true, false, false);
+}
+
+WRUString alsWRUString(std::string text) {
+    return WRUString(std::move(text), false, false);
+}
+
+}  // namespace mirtakrules_51_0
