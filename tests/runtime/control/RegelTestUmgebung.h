@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "runtime/KleineMetaDaten.h"
+#include "runtime/control/DatenImpl.h"
 #include "runtime/control/IErgebnis.h"
 #include "runtime/control/IValidatorIntern.h"
 #include "runtime/control/IterationsKontext.h"
 #include "runtime/control/MainValidatorController.h"
+#include "runtime/control/RtDaten.h"
+#include "runtime/control/ValidationCommand.h"
+#include "runtime/control/ValidationLogger.h"
 #include "runtime/control/ValidierungsModus.h"
 #include "runtime/core/FeldReferenz.h"
 #include "runtime/core/RtExternalIdentifier.h"
@@ -189,6 +193,25 @@ private:
             }
         });
     }
+};
+
+// A controller over a data store of its own, for tests that fill the store directly.
+struct ControllerUmgebung {
+    ControllerUmgebung()
+        : kommando(regeln, modus, typ.meta, nullptr), rtDaten(typ.meta, &modus, nullptr), logger(nullptr),
+          controller(ergebnis, rtDaten, logger, modus, typ.meta, kommando) {
+        rtDaten.setDaten(&daten);
+    }
+
+    LaufTyp typ;
+    TestRegeln regeln;
+    SammelErgebnis ergebnis;
+    ValidierungsModus modus;
+    ValidationCommand kommando;
+    DatenImpl daten;
+    RtDaten rtDaten;
+    ValidationLogger logger;
+    MainValidatorController controller;
 };
 
 }  // namespace mirtakrules_51_0::regeltest
