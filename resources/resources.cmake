@@ -4,3 +4,4 @@ pemo_embed_resource(runtime_verifiers topLevelDomains tlds-alpha-by-domain.txt R
 pemo_embed_resource(frame schema_pemo_2023 Pemo-2023.xsd COMPRESS)
 pemo_embed_resource(frame schema_pemo_2023_nutzdaten Pemo-2023-Nutzdaten.xsd COMPRESS)
 pemo_embed_resource(frame schema_mirtak11_pemo_2023_extern mirtak11_Pemo_2023_extern.xsd COMPRESS)
+pemo_embed_resource(host steuernummerDefinitionen ../host/data/steuernummer_definitionen.txt RAW)

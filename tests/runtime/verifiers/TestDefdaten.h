@@ -1,8 +1,8 @@
-// Tax-number definition data for tests: per state a display format, a check-digit
-// procedure and excluded patterns, plus the tax offices and state abbreviations the
-// "host" accepts. Returned references are snapshots overwritten by the next call of
-// the same operation, as the frame's adapter does, so a verifier that keeps one too
-// long reads the wrong state's data.
+// Tax-number definition data for tests, taken from the host stand-in's data file:
+// per state a display format, a check-digit procedure and excluded patterns, plus
+// the tax offices and state abbreviations the "host" accepts. Returned references
+// are snapshots overwritten by the next call of the same operation, as the frame's
+// adapter does, so a verifier that keeps one too long reads the wrong state's data.
 #pragma once
 
 #include <map>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/SteuernummerDefinition.h"
 #include "runtime/verifiers/IDefdatenSteuernummer.h"
 #include "runtime/verifiers/IFormatierung.h"
 #include "runtime/verifiers/IPruefziffernverfahrenDefinition.h"
@@ -57,16 +58,17 @@ struct Verfahren final : IPruefziffernverfahrenDefinition {
     const std::vector<int>& getSummanden() const override { return summanden; }
 };
 
-// The four procedures with the factors these data use.
-inline Verfahren elfer() { return {"11er-Verfahren", {0, 5, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2}}; }
-inline Verfahren elferNrw() { return {"11er-Verfahren-NRW", {0, 3, 2, 1, 0, 7, 6, 5, 4, 3, 2, 1}}; }
-inline Verfahren modifiziert() {
-    return {"modifiziertes 11er-Verfahren", {0, 0, 0, 0, 0, 3, 2, 9, 8, 7, 6, 5}};
+// The four procedures as the host stand-in's definition data give them.
+inline Verfahren verfahrenVon(const std::string& name) {
+    for (const auto& [land, v] : tarq::plugin2::standin::SteuernummerDefinitionDaten::standard().verfahren) {
+        if (v.name == name) return {v.name, v.faktoren, v.summanden};
+    }
+    throw std::logic_error("Kein Verfahren " + name + " in den Definitionsdaten");
 }
-inline Verfahren zweier() {
-    return {"2er-Verfahren", {0, 0, 0, 0, 0, 512, 256, 128, 64, 32, 16, 8},
-            {0, 0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3}};
-}
+inline Verfahren elfer() { return verfahrenVon("11er-Verfahren"); }
+inline Verfahren elferNrw() { return verfahrenVon("11er-Verfahren-NRW"); }
+inline Verfahren modifiziert() { return verfahrenVon("modifiziertes 11er-Verfahren"); }
+inline Verfahren zweier() { return verfahrenVon("2er-Verfahren"); }
 
 class Defdaten final : public IDefdatenSteuernummer {
 public:
@@ -124,55 +126,20 @@ private:
     mutable std::vector<std::string> negativSnapshot_;
 };
 
-// One row per Bundeslandnummer: its screen format (as the states print their tax
-// numbers: "FF/BBB/UUUUP" and the like), its procedure and one accepted tax office.
-struct Land {
-    int bundeslandnummer;
-    Format format;
-    Verfahren verfahren;
-    int finanzamt;
-};
-
-inline std::vector<Land> laender() {
-    const Format ffSlash{2, 3, 4, "", "/", "/", ""};
-    const Format ffBlank{2, 3, 4, "", " ", " ", ""};
-    const Format fffSlash{3, 3, 4, "", "/", "/", ""};
-    return {
-        {28, ffSlash, zweier(), 2801},                        // BW
-        {91, fffSlash, elfer(), 9102},                        // BY
-        {92, fffSlash, elfer(), 9201},                        // BY
-        {11, ffSlash, modifiziert(), 1127},                   // BE
-        {30, fffSlash, elfer(), 3046},                        // BB
-        {24, ffBlank, elfer(), 2457},                         // HB
-        {22, ffSlash, elfer(), 2216},                         // HH
-        {26, Format{3, 3, 4, "", " ", " ", ""}, zweier(), 2601},  // HE
-        {40, fffSlash, elfer(), 4072},                        // MV
-        {23, ffSlash, elfer(), 2313},                         // NI
-        {51, Format{3, 4, 3, "", "/", "/", ""}, elferNrw(), 5101},  // NW
-        {52, Format{3, 4, 3, "", "/", "/", ""}, elferNrw(), 5201},  // NW
-        {53, Format{3, 4, 3, "", "/", "/", ""}, elferNrw(), 5301},  // NW
-        {27, ffSlash, zweier(), 2701},                        // RP
-        {10, fffSlash, elfer(), 1010},                        // SL
-        {32, fffSlash, elfer(), 3202},                        // SN
-        {31, fffSlash, elfer(), 3102},                        // ST
-        {21, ffBlank, zweier(), 2171},                        // SH
-        {41, fffSlash, elfer(), 4151},                        // TH
-    };
-}
-
+// The host stand-in's data for the sixteen states, in a form tests can change:
+// formats, procedures, tax offices, excluded patterns and state abbreviations.
 inline Defdaten standardDefdaten() {
+    const auto& host = tarq::plugin2::standin::SteuernummerDefinitionDaten::standard();
     Defdaten d;
-    for (const Land& land : laender()) {
-        d.formate[land.bundeslandnummer] = land.format;
-        d.verfahren[land.bundeslandnummer] = land.verfahren;
-        d.bundesfinanzamtsnummern.insert(land.finanzamt);
+    for (const auto& [land, f] : host.formate) {
+        d.formate[land] = Format(f.stellenFinanzamt, f.stellenBezirk, f.stellenUnterscheidung, f.praefix,
+                                 f.trenner1, f.trenner2, f.trenner3);
+        d.formate[land].zusatz = f.stellenZusatz;
     }
-    // Bavaria excludes district 999.
-    d.negativmuster[91] = {"91[0-9]{2}0999[0-9]{5}"};
-    for (const char* k : {"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV", "NI", "NW", "RP", "SL",
-                          "SN", "ST", "SH", "TH"}) {
-        d.laenderkuerzel.insert(k);
-    }
+    for (const auto& [land, v] : host.verfahren) d.verfahren[land] = {v.name, v.faktoren, v.summanden};
+    for (const auto& [land, aemter] : host.finanzaemter) d.bundesfinanzamtsnummern.insert(aemter.begin(), aemter.end());
+    for (const auto& [land, muster] : host.negativmuster) d.negativmuster[land] = muster;
+    for (const auto& [land, kuerzel] : host.laenderkuerzel) d.laenderkuerzel.insert(kuerzel);
     return d;
 }
 
