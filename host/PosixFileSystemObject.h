@@ -1,4 +1,5 @@
-// Stand-in of the host's file-system object (host factory 3) over POSIX calls.
+// Stand-in of the host's file-system object (host factory 3) over POSIX calls; it
+// takes "\" in a path for the separator "/".
 #pragma once
 
 #include <string>
