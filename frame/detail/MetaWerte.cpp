@@ -1,0 +1,56 @@
+#include "frame/detail/MetaWerte.h"
+
+#include "runtime/data/IMetaContainer.h"
+#include "runtime/data/IMetaDatenartVZApp.h"
+#include "runtime/data/IMetaFeld.h"
+
+namespace tarq::wru2::detail {
+
+namespace rt = mirtakrules_51_0;
+
+const boost::any* metaWert(const rt::IMetaEntity& entity, const std::string& key) {
+    const auto& schluessel = entity.getSchluessel();
+    // Entities that publish no key set still answer getWert; the others throw for
+    // keys they do not define, which here counts as absent.
+    if (!schluessel.empty() && schluessel.count(key) == 0) return nullptr;
+    try {
+        const boost::any& wert = entity.getWert(key);
+        return wert.empty() ? nullptr : &wert;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+std::optional<std::string> metaText(const rt::IMetaEntity& entity, const std::string& key) {
+    const boost::any* wert = metaWert(entity, key);
+    if (wert == nullptr) return std::nullopt;
+    if (const auto* text = boost::any_cast<std::string>(wert)) return *text;
+    return std::nullopt;
+}
+
+bool metaWahr(const rt::IMetaEntity& entity, const std::string& key) {
+    const boost::any* wert = metaWert(entity, key);
+    const auto* wahr = wert != nullptr ? boost::any_cast<bool>(wert) : nullptr;
+    return wahr != nullptr && *wahr;
+}
+
+namespace {
+
+template <class Entity>
+const Entity* findeEntity(const rt::IMetaDatenartVZApp& meta, const char* key, const std::string& pfad) {
+    const boost::any wert = meta.getWertParams(key, {boost::any(pfad)});
+    if (const auto* zeiger = boost::any_cast<const Entity*>(&wert)) return *zeiger;
+    return nullptr;
+}
+
+}  // namespace
+
+const rt::IMetaFeld* findeMetaFeld(const rt::IMetaDatenartVZApp& meta, const std::string& pfad) {
+    return findeEntity<rt::IMetaFeld>(meta, "MetaFeld", pfad);
+}
+
+const rt::IMetaContainer* findeMetaContainer(const rt::IMetaDatenartVZApp& meta, const std::string& pfad) {
+    return findeEntity<rt::IMetaContainer>(meta, "MetaContainer", pfad);
+}
+
+}  // namespace tarq::wru2::detail
