@@ -8,6 +8,7 @@
 #include "frame/ProcessingInfo.h"
 #include "frame/ProcessingInfoService.h"
 #include "frame/Registration.h"
+#include "frame/SelectListService.h"
 #include "frame/ValidatorInstance.h"
 #include "frame/detail/LastResort.h"
 
@@ -44,6 +45,15 @@ iface::IProcessingInfoService* tarq_plugin_get_processinginformation_service_pem
             for (const auto& [key, value] : wru2::processingInfoTable()) service->setValue(key, value);
             return service.release();
         });
+}
+
+iface::ISelectListService* tarq_plugin_get_selectlistservice_pemo(iface::IHostObject* host) {
+    std::unique_ptr<iface::IHostObject> owned(host);
+    return wru2::detail::lastResort<iface::ISelectListService*>("tarq_plugin_get_selectlistservice_pemo", nullptr, [&] {
+        auto service = std::make_unique<wru2::SelectListService>(wru2::getValidatorInstance(), owned.get());
+        owned.release();
+        return service.release();
+    });
 }
 
 iface::ISchemaResolverService* tarq_plugin_get_schema_resolver_service_pemo(iface::IHostObject* host) {
