@@ -67,13 +67,7 @@ WRURationalNumber MinWertCombiner::combine(const WRURationalNumber& acc, const W
 }
 
 WRURationalNumber SummeCombiner::combine(const WRURationalNumber& acc, const WRURationalNumber& value) const {
-    WRURationalNumber sum = acc + value;
-    // Invalid operands pass their mark on; a sum of two valid numbers that no longer
-    // fits is an overflow, which ends the rule as an evaluation error.
-    if (sum.isWertUngueltig() && !acc.isWertUngueltig() && !value.isWertUngueltig()) {
-        throw std::overflow_error("Arithmetischer Überlauf bei der Summenbildung");
-    }
-    return sum;
+    return ohneUeberlauf(acc + value, acc, value);
 }
 
 bool SummeCombiner::missingLowersResult(const IFormatDefinition* format) const {
@@ -138,6 +132,15 @@ void FirstValueCombinerString::add(const WRUString& value, const IFormatDefiniti
 }
 
 void FirstValueCombinerString::markMissing(const IFormatDefinition*) {}
+
+WRURationalNumber ohneUeberlauf(const WRURationalNumber& ergebnis, const WRURationalNumber& a,
+                                const WRURationalNumber& b) {
+    // Invalid operands only pass their mark on.
+    if (ergebnis.isWertUngueltig() && !a.isWertUngueltig() && !b.isWertUngueltig()) {
+        throw std::overflow_error("Arithmetischer Überlauf bei der Berechnung eines Aggregats");
+    }
+    return ergebnis;
+}
 
 WRURationalNumber combineValues(const std::set<WRURationalNumber>& values, NumberCombiner::NumberCombiner& combiner) {
     for (const WRURationalNumber& v : values) {

@@ -184,6 +184,11 @@ private:
     bool missing = false;
 };
 
+// `ergebnis` of arithmetic on `a` and `b`; throws std::overflow_error when two valid
+// operands gave an invalid result, so that the rule reports it as an evaluation error.
+WRURationalNumber ohneUeberlauf(const WRURationalNumber& ergebnis, const WRURationalNumber& a,
+                                const WRURationalNumber& b);
+
 // The largest or smallest of given numbers, in set order; an empty set gives 0
 // without flags.
 WRURationalNumber combineValues(const std::set<WRURationalNumber>& values, NumberCombiner::NumberCombiner& combiner);
