@@ -186,6 +186,16 @@ TEST_F(ValidationCommandTest, FormalFindingsOfTheAddressAndTheValue) {
     }
 }
 
+TEST_F(ValidationCommandTest, AnUnknownPathIsReportedOnceWithZeroIndicesAfterTheOtherFindings) {
+    const std::string kz99 = kPemo + "Kz99";
+    pruefe({{kz99, {1, 1, 1, 1}, "1"}, {kz99, {1, 1, 1, 2}, "2"}, {kz99, {1, 2, 1, 3}, "3"},
+            {kPemo + "Name", {1, 1, 1, 1}, ""}},
+           0, 3);
+    ASSERT_EQ(ids(), (std::vector<std::string>{"feldLeer", "feldUnbekannt"}));
+    EXPECT_EQ(ergebnis.befunde[1].feld.getIndizes(), (Indizes{0, 0, 0, 0}));
+    EXPECT_EQ(ergebnis.befunde[1].feld.getUsb(), -2);
+}
+
 TEST_F(ValidationCommandTest, WithheldValuesReadAsUndefinedAndAcceptedOnesAreStoredCleaned) {
     struct Leser : regeltest::TestRegeln {
         void runRules(RuntimeController& c, const ValidierungsModus&) override {
