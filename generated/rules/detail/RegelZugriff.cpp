@@ -1,10 +1,8 @@
 #include "generated/rules/detail/RegelZugriff.h"
 
-#include <stdexcept>
-
 #include "runtime/control/MainValidatorController.h"
 #include "runtime/control/RuntimeController.h"
-#include "runtime/core/Comparisons.h"
+#include "runtime/control/RegelWertOperationen.h"
 
 namespace tarq_pemo_2023::detail {
 
@@ -13,13 +11,6 @@ namespace {
 using mirtakrules_51_0::False;
 using mirtakrules_51_0::True;
 using mirtakrules_51_0::Unknown;
-
-// A date part as a number: undefined stays undefined, an unknown date may be any value.
-WRURationalNumber datumsTeil(const WRUDate& datum, std::int32_t wert) {
-    if (datum.isUndefined()) return WRURationalNumber(0, true, false, false, false);
-    if (datum.isUnknown()) return WRURationalNumber(0, false, true, true, false);
-    return WRURationalNumber(datum.hasValue() ? wert : 0, false, false, false, false);
-}
 
 }  // namespace
 
@@ -85,52 +76,23 @@ WRUDate RegelZugriff::heute() const { return steuerung_.heute(); }
 
 WRUDate RegelZugriff::getVeranlagungszeitraum() const { return steuerung_.getVeranlagungszeitraum(); }
 
-WRURationalNumber RegelZugriff::jahr(const WRUDate& datum) const {
-    return datumsTeil(datum, datum.hasValue() ? static_cast<std::int32_t>(datum.getWert().date().year()) : 0);
-}
+WRURationalNumber RegelZugriff::jahr(const WRUDate& datum) const { return mirtakrules_51_0::jahr(datum); }
 
-WRURationalNumber RegelZugriff::monat(const WRUDate& datum) const {
-    return datumsTeil(datum, datum.hasValue() ? static_cast<std::int32_t>(datum.getWert().date().month()) : 0);
-}
+WRURationalNumber RegelZugriff::monat(const WRUDate& datum) const { return mirtakrules_51_0::monat(datum); }
 
-WRURationalNumber RegelZugriff::quartal(const WRUDate& datum) const {
-    const WRURationalNumber m = monat(datum);
-    const std::int64_t n = m.toInt();
-    return WRURationalNumber(static_cast<std::int32_t>(n == 0 ? 0 : (n - 1) / 3 + 1), m.isUndefined(),
-                             m.mayBeGreater(), m.mayBeSmaller(), false);
-}
+WRURationalNumber RegelZugriff::quartal(const WRUDate& datum) const { return mirtakrules_51_0::quartal(datum); }
 
 ValidationResult RegelZugriff::vergleiche(std::int32_t code, const WRURationalNumber& links,
                                           const WRURationalNumber& rechts) const {
-    return mirtakrules_51_0::compareNumbers(code, links, rechts);
+    return mirtakrules_51_0::vergleiche(code, links, rechts);
 }
 
 ValidationResult RegelZugriff::vergleiche(std::int32_t code, const WRUDate& links, const WRUDate& rechts) const {
-    if (code < 0 || code > 5)
-        throw std::runtime_error("Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <" +
-                                 std::to_string(code) + ">");
-    bool gilt = false;
-    if (links.hasValue() && rechts.hasValue()) {
-        const auto& l = links.getWert();
-        const auto& r = rechts.getWert();
-        const bool relationen[] = {l > r, l != r, l < r, l == r, l >= r, l <= r};
-        gilt = relationen[code];
-    }
-    if (!gilt || links.isUndefined() || rechts.isUndefined()) return True;
-    return links.isUnknown() || rechts.isUnknown() ? Unknown : False;
+    return mirtakrules_51_0::vergleiche(code, links, rechts);
 }
 
 ValidationResult RegelZugriff::vergleiche(std::int32_t code, const WRUString& links, const std::string& literal) const {
-    if (code == 0 || code == 2 || code == 4 || code == 5)
-        throw std::runtime_error(
-            "Fehlerhafte Codeerzeugung: Bei Strings sind nur die Vergleichsoperatoren '==' und '!=' erlaubt.");
-    if (code != 1 && code != 3)
-        throw std::runtime_error("Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <" +
-                                 std::to_string(code) + ">");
-    if (links.isUnknown() || links.isUndefined()) return True;
-    const std::string& text = links.getText();
-    if (text.empty() || literal.empty()) return True;
-    return (code == 3) == (text == literal) ? False : True;
+    return mirtakrules_51_0::vergleiche(code, links, literal);
 }
 
 }  // namespace tarq_pemo_2023::detail

@@ -67,8 +67,10 @@ struct Lauf {
           logger(nullptr), steuerung(ergebnis, rtDaten, logger, modus, meta(), kommando) {
         rtDaten.setDaten(&daten);
     }
+    // The formal check gives every group above a stored field the value "X".
     void setze(const char* feld, const char* text) {
         rtDaten.speichereWert(RtInternalIdentifier(feld, {1, 1, 1, 1}, -2), text, text);
+        rtDaten.speichereWert(RtInternalIdentifier("/Anmeldungssteuern/Steuerfall/Pemo", {1, 1, 1}, -2), "X", "X");
     }
     void lehneAb(const char* feld) { rtDaten.setzeFormalenFehler(RtInternalIdentifier(feld, {1, 1, 1, 1}, -2)); }
 
