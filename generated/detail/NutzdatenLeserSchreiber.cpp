@@ -2,15 +2,18 @@
 
 #include "runtime/data/MetaDatenartVZApp.h"
 #include "runtime/data/QXMLReader.h"
+#include "runtime/data/QXMLWriter.h"
+
+#include <memory>
 
 namespace tarq_pemo_2023::detail {
 
-// The payload writer is not part of the module yet: "XMLWriter" stays a null
-// pointer until it is created here, before the reader, with
-// setXMLWriter(new QXMLWriter(metadaten)).
 void uebergebeLeserUndSchreiber(mirtakrules_51_0::MetaDatenartVZApp& metadaten) {
-    metadaten.setXMLReader(
-        new mirtakrules_51_0::QXMLReader("Pemo", "Anmeldungssteuern", true, "Anmeldungssteuern", false, false));
+    auto writer = std::make_unique<mirtakrules_51_0::QXMLWriter>(metadaten);
+    metadaten.setXMLWriter(writer.release());
+    auto reader = std::make_unique<mirtakrules_51_0::QXMLReader>("Pemo", "Anmeldungssteuern", true,
+                                                                  "Anmeldungssteuern", false, false);
+    metadaten.setXMLReader(reader.release());
 }
 
 }  // namespace tarq_pemo_2023::detail

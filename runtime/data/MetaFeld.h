@@ -19,6 +19,7 @@ namespace mirtakrules_51_0 {
 
 class DarstellungsKonfiguration;
 class IFormatDefinition;
+class RtExternalIdentifier;
 class MetaDatenartVZApp;
 struct FeldSatz;
 struct SbKzSatz;
@@ -84,6 +85,11 @@ public:
                                 bool zurDarstellung,
                                 const IDefdatenSteuernummer* steuernummerDefinition) const override;
 
+    // Checks the value in isolation against the field's format and returns the text
+    // of the first finding when the format rejects it as an error, else "".
+    std::string pruefeWertIsoliert(const std::string& wert, const DarstellungsKonfiguration* darstellung,
+                                   const IDefdatenSteuernummer* steuernummerDefinition) const;
+
     // The field's format; null when the factory made none for the type code.
     IFormatDefinition* getFormatDefinition() const { return format_.get(); }
     // Sets "MaxIndices" and "SbKz" once the field's containers are linked.
@@ -113,6 +119,11 @@ private:
     DarstellungsKonfiguration* erzeugeDarstellungsKonfiguration(const DarstellungsInformation* darstellung) const;
     // The data type's "VZ" as a number; 2000 when it has none.
     int getVZJahr() const;
+    // 0, 1 or 2 as IFormatDefinition::validate answers; the first finding's text
+    // goes to `ersterText` when one is reported.
+    int pruefeMitFormat(const std::string& wert, const RtExternalIdentifier& adresse,
+                        const DarstellungsKonfiguration* darstellung,
+                        const IDefdatenSteuernummer* steuernummerDefinition, std::string* ersterText) const;
 
     mutable std::once_flag enumLaengenFlag_;
     mutable boost::any enumMaxLaenge_;

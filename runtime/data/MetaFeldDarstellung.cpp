@@ -1,13 +1,24 @@
 // The parts of MetaFeld that rest on the field formats and on evaluated display
-// settings: display lengths, and single-value validation and conversion, which
-// refuse with std::logic_error until the isolated value check is built in.
+// settings: display lengths, and single-value validation and conversion in
+// isolation, without a payload or a validation run.
 #include "runtime/data/MetaFeld.h"
 
+#include "runtime/control/DatenImpl.h"
+#include "runtime/control/ErgebnisFacade.h"
+#include "runtime/control/LoggerImpl.h"
+#include "runtime/control/ValidationLogger.h"
+#include "runtime/core/RtExternalIdentifier.h"
 #include "runtime/core/RuntimeStrings.h"
+#include "runtime/data/DarstellungsInformation.h"
 #include "runtime/data/DarstellungsKonfiguration.h"
 #include "runtime/data/FormatDefinitionDatum.h"
 #include "runtime/data/FormatDefinitionDatumBereich.h"
+#include "runtime/data/FormalUngueltigException.h"
+#include "runtime/data/FormatDefinitionString.h"
+#include "runtime/data/FeldPruefKontext.h"
+#include "runtime/data/IFormatDefinition.h"
 #include "runtime/data/MetaDatenartVZApp.h"
+#include "runtime/data/ValidType.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,21 +27,98 @@
 namespace mirtakrules_51_0 {
 
 namespace {
-[[noreturn]] void nichtVerfuegbar(const char* was) {
-    throw std::logic_error(std::string(was) + " is not built into this module yet");
+constexpr int kAbgelehnt = 1;
+
+// Predefined types that cannot be checked without the host's tax-number data.
+bool brauchtSteuernummerDefinition(const std::string& feldtyp) {
+    return feldtyp == "Steuernummer" || feldtyp == "Laenderkuerzel" || feldtyp == "Bundesfinanzamtsnummer" ||
+           feldtyp == "Bundessteuernummer";
 }
 }  // namespace
 
-std::string MetaFeld::konvertiereWert(const std::string&, const DarstellungsInformation*, bool,
-                                      const IDefdatenSteuernummer*) const {
-    nichtVerfuegbar("MetaFeld::konvertiereWert");
+int MetaFeld::pruefeMitFormat(const std::string& wert, const RtExternalIdentifier& adresse,
+                              const DarstellungsKonfiguration* darstellung,
+                              const IDefdatenSteuernummer* steuernummerDefinition,
+                              std::string* ersterText) const {
+    if (!format_) {
+        return 0;  // a field without a format accepts every value
+    }
+    DatenImpl daten;
+    ErgebnisFacade ergebnis;
+    LoggerImpl stumm;
+    ValidationLogger logger(&stumm);
+    FeldPruefKontext kontext(wert, &adresse, &ergebnis, false, darstellung, steuernummerDefinition, &logger,
+                             &daten);
+    const int code = format_->validate(kontext, metadaten_->getMetaDataValidierung());
+    if (code == kAbgelehnt && ersterText != nullptr) {
+        const auto eintraege = ergebnis.getEintraege();
+        if (!eintraege.empty()) {
+            *ersterText = eintraege.front().text;
+        }
+    }
+    return code;
+}
+
+std::string MetaFeld::pruefeWertIsoliert(const std::string& wert, const DarstellungsKonfiguration* darstellung,
+                                         const IDefdatenSteuernummer* steuernummerDefinition) const {
+    const RtExternalIdentifier adresse(getName(), {1, 1}, -2);
+    std::string text;
+    pruefeMitFormat(wert, adresse, darstellung, steuernummerDefinition, &text);
+    return text;
 }
 
 boost::any MetaFeld::validierungMitParametern(const std::vector<boost::any>& parameter) const {
     if (parameter.empty()) {
-        return getWert(KEY_Validierung);
+        throw std::runtime_error(
+            "Unerwarteter Fehler beim Aufruf des internen Schluessels MetaFeld::KEY_Validierung.");
     }
-    nichtVerfuegbar("single-field validation");
+    const auto wert = boost::any_cast<std::string>(parameter[0]);
+    const IDefdatenSteuernummer* steuernummerDefinition =
+        parameter.size() >= 2 ? boost::any_cast<const IDefdatenSteuernummer*>(parameter[1]) : nullptr;
+    if (steuernummerDefinition == nullptr && brauchtSteuernummerDefinition(feldtyp())) {
+        return ValidTypeNichtGeprueft;
+    }
+    const auto& pfad = boost::any_cast<const std::string&>(getWert(KEY_PfadName));
+    const RtExternalIdentifier adresse(pfad, {1, 1}, 1);
+    const std::unique_ptr<DarstellungsKonfiguration> darstellung(erzeugeDarstellungsKonfiguration(nullptr));
+    if (pruefeMitFormat(wert, adresse, darstellung.get(), steuernummerDefinition, nullptr) == kAbgelehnt) {
+        throw std::runtime_error("Der Wert '" + wert + "' ist fuer das Feld '" + pfad + "' nicht gueltig.");
+    }
+    return true;
+}
+
+std::string MetaFeld::konvertiereWert(const std::string& wert, const DarstellungsInformation* darstellung,
+                                      bool zurDarstellung,
+                                      const IDefdatenSteuernummer* steuernummerDefinition) const {
+    const auto* string = dynamic_cast<const FormatDefinitionString*>(format_.get());
+    if (string != nullptr && string->istOhneWert()) {
+        return wert;
+    }
+    if (!format_) {
+        return wert;
+    }
+    const std::unique_ptr<DarstellungsKonfiguration> konfiguration(erzeugeDarstellungsKonfiguration(darstellung));
+    std::string konvertiert;
+    std::string fehler;
+    if (!zurDarstellung) {
+        // The given display form is checked under the caller's settings.
+        if (feldtyp() == "Steuernummer") {
+            konvertiert = format_->konvertiereWert(wert, konfiguration.get(), false, steuernummerDefinition);
+        }
+        fehler = pruefeWertIsoliert(wert, konfiguration.get(), steuernummerDefinition);
+    } else {
+        // The stored form is checked under default settings.
+        const std::unique_ptr<DarstellungsKonfiguration> standard(erzeugeDarstellungsKonfiguration(nullptr));
+        fehler = pruefeWertIsoliert(wert, standard.get(), steuernummerDefinition);
+    }
+    if (!fehler.empty()) {
+        throw FormalUngueltigException("Der Wert '" + wert +
+                                       "' ist mit der gegebenen Darstellungsinformation formal ungueltig: " + fehler);
+    }
+    if (!konvertiert.empty()) {
+        return konvertiert;
+    }
+    return format_->konvertiereWert(wert, konfiguration.get(), zurDarstellung, steuernummerDefinition);
 }
 
 int MetaFeld::laengeFuerDarstellung(const DarstellungsInformation& darstellung,
