@@ -205,6 +205,10 @@ private:
     std::string elementName(const std::string& topPfad) const;
     const Pfade& childContainerPaths(const std::string& containerPfad);
     const Pfade& fieldPaths(const std::string& containerPfad);
+    // The "PfadName" of every entry of the container's list, cached per container.
+    template <typename Kind>
+    const Pfade& kindPfade(std::map<std::string, Pfade>& cache, const std::string& containerPfad,
+                           const std::string& listenSchluessel) const;
     const IMetaContainer* container(const std::string& pfad) const;
     void sortAndCheck(std::vector<Entity*>& geschwister, const Pfade& containerOrder, const Pfade& fieldOrder);
     void print(std::string& out, const Entity& entity, const std::string& zusatzAttribute) const;
@@ -266,36 +270,30 @@ std::string QXMLWriterInternal::elementName(const std::string& topPfad) const {
     return erstes;
 }
 
-const Pfade& QXMLWriterInternal::childContainerPaths(const std::string& containerPfad) {
-    auto it = childContainerCache_.find(containerPfad);
-    if (it == childContainerCache_.end()) {
+template <typename Kind>
+const Pfade& QXMLWriterInternal::kindPfade(std::map<std::string, Pfade>& cache, const std::string& containerPfad,
+                                          const std::string& listenSchluessel) const {
+    auto it = cache.find(containerPfad);
+    if (it == cache.end()) {
         Pfade pfade;
         if (const auto* c = container(containerPfad)) {
-            if (const auto* liste = lese<std::vector<const IMetaContainer*>>(*c, "ContainerListe")) {
+            if (const auto* liste = lese<std::vector<const Kind*>>(*c, listenSchluessel)) {
                 for (const auto* kind : *liste) {
                     pfade.push_back(text(*kind, "PfadName"));
                 }
             }
         }
-        it = childContainerCache_.emplace(containerPfad, std::move(pfade)).first;
+        it = cache.emplace(containerPfad, std::move(pfade)).first;
     }
     return it->second;
 }
 
+const Pfade& QXMLWriterInternal::childContainerPaths(const std::string& containerPfad) {
+    return kindPfade<IMetaContainer>(childContainerCache_, containerPfad, "ContainerListe");
+}
+
 const Pfade& QXMLWriterInternal::fieldPaths(const std::string& containerPfad) {
-    auto it = fieldCache_.find(containerPfad);
-    if (it == fieldCache_.end()) {
-        Pfade pfade;
-        if (const auto* c = container(containerPfad)) {
-            if (const auto* liste = lese<std::vector<const IMetaFeld*>>(*c, "FelderListe")) {
-                for (const auto* feld : *liste) {
-                    pfade.push_back(text(*feld, "PfadName"));
-                }
-            }
-        }
-        it = fieldCache_.emplace(containerPfad, std::move(pfade)).first;
-    }
-    return it->second;
+    return kindPfade<IMetaFeld>(fieldCache_, containerPfad, "FelderListe");
 }
 
 void QXMLWriterInternal::sortAndCheck(std::vector<Entity*>& geschwister, const Pfade& containerOrder,

@@ -258,8 +258,8 @@ TEST_F(MetaDatenartVZAppTest, FieldRecordKeys) {
                              "CustomErrorMessageForRequired"}) {
         EXPECT_TRUE(feld("Nr").getWert(leer).empty()) << leer;
     }
-    EXPECT_EQ(wert<int>(feld("Nr"), "Validierung"),
-              boost::any_cast<int>(feld("Nr").getWertParams("Validierung", {})));
+    // With parameters "Validierung" checks a value; without, it refuses.
+    EXPECT_THROW(feld("Nr").getWertParams("Validierung", {}), std::runtime_error);
 }
 
 TEST_F(MetaDatenartVZAppTest, FormatKeysOfFields) {

@@ -2,6 +2,7 @@
 
 #include "generated/Meta_tarq_pemo_2023.h"
 #include "runtime/control/DatenImpl.h"
+#include "runtime/control/LoggerImpl.h"
 #include "runtime/core/RtExternalIdentifier.h"
 #include "runtime/data/FormatParameter.h"
 #include "runtime/data/IKoluDaten.h"
@@ -119,7 +120,7 @@ TEST(QXMLWriterTest, BuildsCompactTreeWithFieldsBeforeContainers) {
     }
 }
 
-// Repeated groups and fields in index order, Kolu and namespace attributes, and
+// Repeated groups and fields in index order, fields in the metadata's order, Kolu and namespace attributes, and
 // every special character escaped in values and attributes.
 TEST(QXMLWriterTest, WritesRepeatedGroupsAndEscapedAttributes) {
     Daten daten;
@@ -137,8 +138,9 @@ TEST(QXMLWriterTest, WritesRepeatedGroupsAndEscapedAttributes) {
     EXPECT_EQ(xml,
               "<Anmeldungssteuern xmlns=\"urn:pemo&amp;2023\" version=\"2023\" koluId=\"K&quot;1\">"
               "<Steuerfall><Pemo><Kz09>Groß</Kz09></Pemo></Steuerfall>"
-              "<Steuerfall><Pemo><Kz09 referenzId=\"r&lt;&amp;&quot;&#9;&#10;\">&lt;&amp;&gt;&quot;&apos;</Kz09>"
-              "<Kz10>b1</Kz10><Kz10>b2</Kz10></Pemo></Steuerfall></Anmeldungssteuern>");
+              "<Steuerfall><Pemo><Kz10>b1</Kz10><Kz10>b2</Kz10>"
+              "<Kz09 referenzId=\"r&lt;&amp;&quot;&#9;&#10;\">&lt;&amp;&gt;&quot;&apos;</Kz09></Pemo></Steuerfall>"
+              "</Anmeldungssteuern>");
     // Without the annotation no Kolu attribute is written.
     EXPECT_EQ(schreibe(*metadaten({}), daten, &kolu).find("referenzId"), std::string::npos);
 }
@@ -250,7 +252,8 @@ DatenImpl::Werte lese(const std::string& xml) {
     Steuerung steuerung;
     LeseZiele ziele{&steuerung, &daten, nullptr, nullptr, nullptr};
     std::vector<std::pair<std::string, std::string>> fehler;
-    reader->read(xml, ziele, nullptr, &fehler);
+    LoggerImpl logger;
+    reader->read(xml, ziele, &logger, &fehler);
     EXPECT_TRUE(fehler.empty()) << fehler.front().second;
     EXPECT_EQ(steuerung.version, "2023");
     return daten.getWerte();
