@@ -99,6 +99,11 @@ const T* lese(const IMetaEntity& entity, const std::string& schluessel) {
     return boost::any_cast<T>(&entity.getWert(schluessel));
 }
 
+bool schalter(const IMetaEntity& entity, const std::string& schluessel) {
+    const auto* wert = lese<bool>(entity, schluessel);
+    return wert != nullptr && *wert;
+}
+
 std::string text(const IMetaEntity& entity, const std::string& schluessel) {
     const auto* wert = lese<std::string>(entity, schluessel);
     return wert == nullptr ? std::string() : *wert;
@@ -190,7 +195,7 @@ class QXMLWriterInternal {
 public:
     explicit QXMLWriterInternal(const IMetaDatenartVZApp& meta)
         : meta_(meta),
-          rootGroupLevelAsRoot_(*lese<bool>(meta, "qXMLRootGroupLevelAsRoot")),
+          rootGroupLevelAsRoot_(schalter(meta, "qXMLRootGroupLevelAsRoot")),
           rootElementName_(text(meta, "qXMLRootElementName")),
           anhaengeVersion_(text(meta, "AnhaengeVersion")),
           koluAnnotation_(!meta.getWertParams("Annotation", {kKoluAnnotation}).empty()),
@@ -242,8 +247,7 @@ bool QXMLWriterInternal::isWritten(const IIdentifier& adresse) const {
     if (feld == nullptr || *feld == nullptr) {
         throw std::invalid_argument("The field identifier '" + pfad + "' is not modelled in the meta data.");
     }
-    const auto* transient = lese<bool>(**feld, "TransientField");
-    return transient == nullptr || !*transient;
+    return !schalter(**feld, "TransientField");
 }
 
 // The tree needs one occurrence index, counted from 1, per path level.
@@ -464,8 +468,7 @@ std::string QXMLWriterInternal::write(const IDaten& daten, const IKoluDaten* kol
 }  // namespace
 
 QXMLWriter::QXMLWriter(const IMetaDatenartVZApp& metadaten) : metadaten_(metadaten) {
-    const auto* a12dv = lese<bool>(metadaten, "A12DV");
-    if (a12dv == nullptr || !*a12dv) {
+    if (!schalter(metadaten, "A12DV")) {
         throw std::invalid_argument("The given IMetaDatenartVZApp must not correspond to an H model.");
     }
 }
