@@ -174,9 +174,9 @@ TEST(Meta_tarq_pemo_2023Test, DateLengthsFollowTheDisplaySettings) {
     EXPECT_THROW(laenge("Erstellungsdatum", "MaxLaenge", halb), mirtakrules_51_0::UngueltigeDarstellungsInformationException);
 }
 
-TEST(Meta_tarq_pemo_2023Test, HoldsThePayloadReader) {
+TEST(Meta_tarq_pemo_2023Test, HoldsThePayloadReaderAndWriter) {
     EXPECT_NE(wert<const mirtakrules_51_0::IXMLReader*>(meta(), "XMLReader"), nullptr);
-    EXPECT_EQ(wert<const mirtakrules_51_0::IXMLWriter*>(meta(), "XMLWriter"), nullptr);
+    EXPECT_NE(wert<const mirtakrules_51_0::IXMLWriter*>(meta(), "XMLWriter"), nullptr);
 }
 
 TEST(Meta_tarq_pemo_2023Test, MarksLineNumbersAndKeyFigures) {
