@@ -13,6 +13,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "runtime/control/ILogger.h"
+#include "runtime/control/LoggerImpl.h"
 #include "runtime/control/XMLException.h"
 #include "runtime/data/IDaten.h"
 #include "runtime/data/IDatenIterator.h"
@@ -127,6 +128,9 @@ QXMLReader::QXMLReader(bool wurzelImPfad) : QXMLReader("", "", wurzelImPfad, "",
 void QXMLReader::read(const std::string& nutzdaten, LeseZiele& ziele, ILogger* logger,
                       std::vector<std::pair<std::string, std::string>>* fehler) {
     if (nutzdaten.empty()) throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
+    // A caller without a logger gets the silent one, so no value is lost to a crash.
+    LoggerImpl stumm;
+    if (logger == nullptr) logger = &stumm;
     xc::SecurityManager sicherheit;
     const std::unique_ptr<xc::SAX2XMLReader> parser = erzeugeParser(sicherheit);
     QXMLNutzdatenHandler handler(
