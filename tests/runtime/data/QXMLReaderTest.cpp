@@ -184,7 +184,7 @@ TEST(QXMLReader, ReadsWithoutALogger) {
     Lauf lauf;
     QXMLReader reader = frameReader();
     LeseZiele ziele{&lauf.steuerung, &lauf.daten, &lauf.reserviert, &lauf.alias, &lauf.kolu};
-    reader.read("<R version="1"><A>x</A></R>", ziele, nullptr, &lauf.fehler);
+    reader.read("<R version=\"1\"><A>x</A></R>", ziele, nullptr, &lauf.fehler);
     EXPECT_EQ(lauf.daten.werte, std::vector<Wert>{w("/R/A", {1, 1}, "x")});
     EXPECT_THROW(reader.read("<R><A>x</R>", ziele, nullptr, &lauf.fehler), XMLException);
 }
