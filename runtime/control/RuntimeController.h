@@ -4,17 +4,22 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
 #include "runtime/core/RtInternalIdentifier.h"
+#include "runtime/core/ValidationResult.h"
 #include "runtime/core/WRUDate.h"
 #include "runtime/core/WRURationalNumber.h"
 #include "runtime/core/WRUString.h"
 
 namespace mirtakrules_51_0 {
 
+template <typename In, typename Out>
+class Combiner;
 class FeldReferenz;
 class GebundeneFeldReferenz;
 class IErgebnis;
@@ -82,6 +87,76 @@ public:
     std::int32_t getUsbAnzahl() const;
     WRURationalNumber anzahlUsbInstanzen() const;
     WRURationalNumber anzahlInstanzen(const std::string& topElement, std::int32_t usb) const;
+
+    // Presence and emptiness over references (RuntimeControllerVorhanden.cpp).
+    ValidationResult istVorhanden(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    ValidationResult istLeer(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    ValidationResult sindAlleLeer(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    ValidationResult sindAlleVorhanden(const IterationState& zustand,
+                                       const std::vector<FeldReferenz>& referenzen) const;
+    ValidationResult sindAlleOderKeinerVorhanden(const IterationState& zustand,
+                                                 const std::vector<FeldReferenz>& referenzen) const;
+    ValidationResult hoechstensEinerVorhanden(const IterationState& zustand,
+                                              const std::vector<FeldReferenz>& referenzen) const;
+    ValidationResult genauEinerVorhanden(const IterationState& zustand,
+                                         const std::vector<FeldReferenz>& referenzen) const;
+    bool istKeinWertVorhanden(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    bool hatEinVorkommenMitWert(GebundeneFeldReferenz& gebunden) const;
+    bool hatEinVorkommenNichtLeer(GebundeneFeldReferenz& gebunden) const;
+
+    // Aggregation over occurrences (RuntimeControllerAggregate.cpp). An overflow
+    // throws std::overflow_error, which the calling rule reports as its finding.
+    // The combine loop; instantiated for the five combiner kinds.
+    template <typename In, typename Out>
+    Out combine(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                Combiner<In, Out>& combiner, bool restrict) const;
+    WRURationalNumber summe(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    WRURationalNumber maxWert(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    WRURationalNumber minWert(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    WRURationalNumber ersteZahl(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    WRUDate maxDatum(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    WRUDate minDatum(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    WRUDate erstesDatum(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    WRUString ersterString(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    WRURationalNumber anzahlVerschiedenerZahlen(const IterationState& zustand,
+                                                const std::vector<FeldReferenz>& referenzen) const;
+    WRURationalNumber anzahlVerschiedenerTexte(const IterationState& zustand,
+                                               const std::vector<FeldReferenz>& referenzen) const;
+    WRURationalNumber anzahlVerschiedenerDaten(const IterationState& zustand,
+                                               const std::vector<FeldReferenz>& referenzen) const;
+    WRURationalNumber maxWert(const std::set<WRURationalNumber>& werte) const;
+    WRURationalNumber minWert(const std::set<WRURationalNumber>& werte) const;
+    WRUDate maxDatum(const std::vector<WRUDate>& werte) const;
+    WRUDate minDatum(const std::vector<WRUDate>& werte) const;
+    WRURationalNumber anzahlVorhanden(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    WRURationalNumber anzahlGleicherTexte(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                          const std::string& text) const;
+    WRURationalNumber anzahlGleicherZahlen(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                           const WRURationalNumber& wert) const;
+    WRURationalNumber hoechsterBelegterIndex(const IterationState& zustand,
+                                             const std::vector<FeldReferenz>& referenzen) const;
+    // Sums the products of the first and the last reference's occurrences in step.
+    WRURationalNumber summeDerProdukte(const IterationState& zustand,
+                                       const std::vector<FeldReferenz>& referenzen) const;
+
+    // Value-set, distinctness and overlap tests (RuntimeControllerWertemengen.cpp).
+    ValidationResult istEinerVon(const IterationState& zustand, const FeldReferenz& referenz,
+                                 const std::set<WRUString>& menge) const;
+    ValidationResult istKeinerVon(const IterationState& zustand, const FeldReferenz& referenz,
+                                  const std::set<WRUString>& menge) const;
+    ValidationResult istEineZahlVon(const IterationState& zustand, const FeldReferenz& referenz,
+                                    const std::set<WRURationalNumber>& menge) const;
+    ValidationResult istKeineZahlVon(const IterationState& zustand, const FeldReferenz& referenz,
+                                     const std::set<WRURationalNumber>& menge) const;
+    // Whether the reference's field has a number format: values then compare as numbers.
+    bool istZahlFeld(const FeldReferenz& referenz) const;
+    ValidationResult sindAlleVerschieden(const IterationState& zustand,
+                                         const std::vector<FeldReferenz>& referenzen) const;
+    // A range bound that is no date throws std::runtime_error, reported by the rule.
+    ValidationResult sindZeitraeumeUeberschneidungsfrei(const IterationState& zustand,
+                                                        const std::vector<FeldReferenz>& referenzen) const;
+    ValidationResult ueberschneidetKeinenZeitraum(const IterationState& zustand, const FeldReferenz& erste,
+                                                  const std::vector<FeldReferenz>& referenzen) const;
 
     const ValidationLogger& getLogger() const { return logger_; }
     RtDaten& getDaten() const { return daten_; }
