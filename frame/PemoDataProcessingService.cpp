@@ -1,7 +1,13 @@
 #include "frame/PemoDataProcessingService.h"
 
+#include "frame/PemoProcessingSteps.h"
 #include "frame/detail/LastResort.h"
 #include "frame/payload/EnvelopeReader.h"
+#include "frame/steps/ProcessingContext.h"
+#include "host/IControlData.h"
+#include "host/IRequest.h"
+#include "host/ITransferDetails.h"
+#include "runtime/control/IWRValidator.h"
 #include "runtime/data/QXMLReader.h"
 
 namespace tarq::pemo {
@@ -37,13 +43,31 @@ std::uint32_t PemoDataProcessingService::reservedOperation3(iface::IRequest&) {
     return wru2::result::kNichtUnterstuetzt;
 }
 
-std::uint32_t PemoDataProcessingService::process(iface::IRequest&, iface::ISteuernummerDefinition*,
-                                                 iface::IResultCollector&) {
-    return wru2::result::kNichtUnterstuetzt;
+std::uint32_t PemoDataProcessingService::process(iface::IRequest& request, iface::ISteuernummerDefinition* definition,
+                                                 iface::IResultCollector& results) {
+    // The steps turn what they expect into codes; this boundary catches the rest
+    // (a failing host object, no memory), so that nothing escapes to the host.
+    return wru2::detail::lastResort("PemoDataProcessingService::process", wru2::result::kInternerFehler, [&] {
+        if (validator_ == nullptr || validator_->getMetaDatenartVZApp() == nullptr) {
+            wru2::logMessage(wru2::log::kError,
+                             "Kein Validator fuer die Datenart verfuegbar: die Nutzdaten werden nicht verarbeitet");
+            return wru2::result::kInternerFehler;
+        }
+        iface::IControlData* control = request.getControlData();
+        iface::ITransferDetails* transfer = control != nullptr ? control->getTransferDetails() : nullptr;
+        if (transfer == nullptr) {
+            wru2::logMessage(wru2::log::kError, "Die Anfrage liefert keine Steuerdaten mit Transferheader-Daten");
+            return wru2::result::kInternerFehler;
+        }
+        PemoProcessingSteps steps(validator_, transfer->getDatenart(), getDataProcessingInfo());
+        const wru2::ProcessingContext context(getHost(), definition);
+        return steps.run(request, context, results);
+    });
 }
 
 std::uint32_t PemoDataProcessingService::print(iface::IRequest&, iface::IPrintParameter*, iface::IPdfService*) {
-    return wru2::result::kNichtUnterstuetzt;
+    wru2::logMessage(wru2::log::kError, "Druck nicht moeglich: die Druckaufbereitung ist in diesem Modul nicht enthalten");
+    return wru2::result::kAllgemeinerFehler;
 }
 
 }  // namespace tarq::pemo

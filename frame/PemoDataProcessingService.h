@@ -25,10 +25,11 @@ public:
     std::uint32_t readNutzdaten(plugin2::iface::IRequest& request) override;
     std::uint32_t reservedOperation2(plugin2::iface::IRequest& request) override;
     std::uint32_t reservedOperation3(plugin2::iface::IRequest& request) override;
-    // The processing pipeline and the print road are not part of the module yet:
-    // both answer 610001018 (not supported).
+    // Runs the data type's pipeline on the request's blocks; 610001032 when the
+    // module carries no validator or something unexpected fails.
     std::uint32_t process(plugin2::iface::IRequest& request, plugin2::iface::ISteuernummerDefinition* definition,
                           plugin2::iface::IResultCollector& results) override;
+    // The print road is not part of the module yet: 610001001, said in the log.
     std::uint32_t print(plugin2::iface::IRequest& request, plugin2::iface::IPrintParameter* parameters,
                         plugin2::iface::IPdfService* pdfService) override;
 
