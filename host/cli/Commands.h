@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tarq::plugin2::testhost {
 
@@ -19,5 +20,11 @@ int runSchema(const PluginModule& module, const std::string& name, std::ostream&
 // Reads the envelope file through the module's data-processing service and lists
 // the result code, then every block's header values and field values.
 int runRead(const PluginModule& module, const std::string& path, std::ostream& out);
+// Reads and processes an envelope with the options after "check" and prints one
+// tab-separated line per finding (ticket, severity, error id or key, field with its
+// indices, form line, text), then "result: CODE". Status 0 for success or hints
+// only, 1 for plausibility errors, 2 for any other code or a problem of the call.
+int runCheck(const PluginModule& module, const std::vector<std::string>& args, std::ostream& out,
+             std::ostream& err);
 
 }  // namespace tarq::plugin2::testhost

@@ -3,6 +3,8 @@
 //   pemo_testhost [--module PATH] [--log-level N] info
 //   pemo_testhost [--module PATH] [--log-level N] schema NAME
 //   pemo_testhost [--module PATH] [--log-level N] read ENVELOPE
+//   pemo_testhost [--module PATH] [--log-level N] check [--rule-kind 0|1|3] [--test-date YYYYMMDDhhmmss]
+//                 [--real-case] [--manufacturer ID] [--setting KEY=VALUE]... [--repeat N] ENVELOPE
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstdlib>
@@ -21,7 +23,10 @@ namespace {
 int usage() {
     std::cerr << "usage: pemo_testhost [--module PATH] [--log-level N] info\n"
                  "       pemo_testhost [--module PATH] [--log-level N] schema NAME\n"
-                 "       pemo_testhost [--module PATH] [--log-level N] read ENVELOPE\n";
+                 "       pemo_testhost [--module PATH] [--log-level N] read ENVELOPE\n"
+                 "       pemo_testhost [--module PATH] [--log-level N] check [--rule-kind 0|1|3]\n"
+                 "                     [--test-date YYYYMMDDhhmmss] [--real-case] [--manufacturer ID]\n"
+                 "                     [--setting KEY=VALUE]... [--repeat N] ENVELOPE\n";
     return 2;
 }
 
@@ -58,6 +63,10 @@ int main(int argc, char** argv) {
         if (args[0] == "info" && args.size() == 1) return testhost::runInfo(module, std::cout);
         if (args[0] == "schema" && args.size() == 2) return testhost::runSchema(module, args[1], std::cout);
         if (args[0] == "read" && args.size() == 2) return testhost::runRead(module, args[1], std::cout);
+        if (args[0] == "check") {
+            return testhost::runCheck(module, std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
+                                      std::cerr);
+        }
         return usage();
     } catch (const std::exception& e) {
         std::cerr << "pemo_testhost: " << e.what() << '\n';

@@ -2,6 +2,8 @@
 // process that loads the module with dlopen.
 #include <gtest/gtest.h>
 
+#include "host/HostProcess.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -11,20 +13,11 @@
 
 namespace {
 
-struct HostRun {
-    int status;
-    std::string out;
-};
+using tarq::plugin2::testing::HostRun;
 
 HostRun runTestHost(const std::string& arguments) {
-    const std::string command = std::string(PEMO_BINARY_DIR) + "/pemo_testhost " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot start " + command);
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return tarq::plugin2::testing::runCommand(std::string(PEMO_BINARY_DIR) + "/pemo_testhost " + arguments +
+                                              " 2>/dev/null");
 }
 
 std::string resourceFile(const std::string& name) {

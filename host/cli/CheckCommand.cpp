@@ -1,0 +1,154 @@
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/steps/WruValidator.h"
+#include "host/CollectingResultCollector.h"
+#include "host/EnvelopeRequest.h"
+#include "host/HostObject.h"
+#include "host/IMirtakDataProcessingService.h"
+#include "host/PluginExports.h"
+#include "host/SteuernummerDefinition.h"
+#include "host/cli/Commands.h"
+#include "host/cli/PluginModule.h"
+
+namespace tarq::plugin2::testhost {
+
+namespace {
+
+constexpr std::uint32_t kPlausibilitaetsfehler = 610001002;
+constexpr std::uint32_t kNurHinweise = 610001003;
+
+struct CheckOptions {
+    int ruleKind = 3;
+    std::string testDate;
+    bool realCase = false;
+    std::string manufacturer;
+    standin::MapSettings settings;
+    long repeat = 1;
+    std::string path;
+};
+
+bool parseNumber(const std::string& text, long& value) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    value = std::stol(text);
+    return true;
+}
+
+// Empty when the options are fine, else what is wrong with them.
+std::string parse(const std::vector<std::string>& args, CheckOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--real-case") {
+            options.realCase = true;
+        } else if (arg == "--rule-kind" && hasValue) {
+            const std::string& v = args[++i];
+            if (v != "0" && v != "1" && v != "3") return "--rule-kind takes 0, 1 or 3";
+            options.ruleKind = v[0] - '0';
+        } else if (arg == "--test-date" && hasValue) {
+            options.testDate = args[++i];
+        } else if (arg == "--manufacturer" && hasValue) {
+            options.manufacturer = args[++i];
+        } else if (arg == "--setting" && hasValue) {
+            const std::string& v = args[++i];
+            const auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) return "--setting takes KEY=VALUE";
+            const std::string key = v.substr(0, eq), value = v.substr(eq + 1);
+            options.settings.texts[key] = value;
+            long number = 0;
+            if (parseNumber(value, number)) options.settings.integers[key] = static_cast<std::int32_t>(number);
+        } else if (arg == "--repeat" && hasValue) {
+            if (!parseNumber(args[++i], options.repeat) || options.repeat < 1) return "--repeat takes a number from 1";
+        } else if (arg.rfind("--", 0) == 0) {
+            return "unknown option " + arg;
+        } else if (options.path.empty()) {
+            options.path = arg;
+        } else {
+            return "only one envelope file";
+        }
+    }
+    if (options.path.empty()) return "no envelope file";
+    // The test date is a host setting like any other; the option wins over --setting.
+    if (!options.testDate.empty()) options.settings.texts[wru2::kTestDatumSettingKey] = options.testDate;
+    return "";
+}
+
+std::unique_ptr<standin::ControlData> controlData(const CheckOptions& options) {
+    auto control = std::make_unique<standin::ControlData>();
+    control->echtfall = options.realCase;
+    control->hinweisPruefung = options.ruleKind != 0;
+    control->alleRegeln = options.ruleKind == 3;
+    control->transfer.datenart = "Pemo";
+    control->transfer.herstellerId = options.manufacturer;
+    return control;
+}
+
+const char* severity(standin::CollectedResult::Kind kind) {
+    return kind == standin::CollectedResult::Kind::Hint ? "hint" : "error";
+}
+
+// The field with its indices: the indexed path as the module gives it, or a bare
+// field name followed by its first and last index.
+std::string fieldAddress(const standin::CollectedResult& r) {
+    if (r.feld.empty() || r.feld.find('[') != std::string::npos) return r.feld;
+    return r.feld + "[" + r.ersterIndex + "," + r.letzterIndex + "]";
+}
+
+void printFinding(const standin::CollectedResult& r, std::ostream& out) {
+    const bool numbered = r.kind == standin::CollectedResult::Kind::NumberedError;
+    out << r.ticket << '\t' << severity(r.kind) << '\t' << (numbered ? std::to_string(r.errorNumber) : r.fehlerId)
+        << '\t' << fieldAddress(r) << '\t' << r.vordruckZeile << '\t' << r.text << '\n';
+}
+
+int exitStatus(std::uint32_t code) {
+    if (code == 0 || code == kNurHinweise) return 0;
+    return code == kPlausibilitaetsfehler ? 1 : 2;
+}
+
+}  // namespace
+
+int runCheck(const PluginModule& module, const std::vector<std::string>& args, std::ostream& out,
+             std::ostream& err) {
+    CheckOptions options;
+    if (const std::string problem = parse(args, options); !problem.empty()) {
+        err << "pemo_testhost check: " << problem << '\n';
+        return 2;
+    }
+    std::ifstream in(options.path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        err << "pemo_testhost check: cannot read " << options.path << '\n';
+        return 2;
+    }
+    const auto factory = module.find<iface::DataProcessingFactory>("tarq_plugin_get_dataprocessing_service_pemo");
+    if (!factory) {
+        err << "pemo_testhost check: module exports no data-processing factory\n";
+        return 2;
+    }
+    const std::unique_ptr<iface::IMirtakDataProcessingService> service(
+        factory(new standin::HostObject(options.settings)));
+    if (!service) {
+        err << "pemo_testhost check: data-processing service not available\n";
+        return 2;
+    }
+    standin::SteuernummerDefinition definition;
+    const std::string envelope = text.str();
+    std::uint32_t code = 0;
+    standin::CollectingResultCollector results;
+    for (long run = 0; run < options.repeat; ++run) {
+        results = standin::CollectingResultCollector();
+        standin::EnvelopeRequest request(envelope, controlData(options));
+        code = service->readNutzdaten(request);
+        if (code == 0) code = service->process(request, &definition, results);
+    }
+    for (const standin::CollectedResult& r : results.results()) printFinding(r, out);
+    out << "result: " << code << '\n';
+    return exitStatus(code);
+}
+
+}  // namespace tarq::plugin2::testhost
