@@ -1,0 +1,91 @@
+// The one body every generated rule runs: announce the rule, walk its single
+// occurrence combination (no sub-area, first occurrence on every level), report
+// where the condition holds, and turn a run-time error into a finding of the rule.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/control/FeldReferenzBuilder.h"
+#include "runtime/control/IterationsKontext.h"
+#include "runtime/control/MainValidatorController.h"
+#include "runtime/core/FeldReferenz.h"
+#include "runtime/core/IterationState.h"
+#include "runtime/core/ValidationResult.h"
+
+namespace tarq_pemo_2023 {
+
+class R_tarq_pemo_2023;
+
+// Everything that identifies a rule; fixed per rule.
+struct RegelKopf {
+    const char* name;
+    const char* pfad;
+    std::int32_t schweregrad;  // 0 error, 1 hint
+    const char* fehlerId;
+    const char* meldeFeld;  // field id at which every finding is reported
+    const char* meldung;
+};
+
+// Sub-area -2 followed by index 1 on each of the given levels: both the bounds of a
+// rule's walk and the index vector of its references.
+inline std::vector<std::int32_t> ersteAuspraegung(std::int32_t ebenen) {
+    std::vector<std::int32_t> index(1, -2);
+    index.insert(index.end(), static_cast<std::size_t>(ebenen), 1);
+    return index;
+}
+
+namespace detail {
+inline mirtakrules_51_0::FeldReferenz ersteReferenz(const std::string& feld, std::int32_t relativ,
+                                                    std::int32_t ebenen) {
+    mirtakrules_51_0::FeldReferenzBuilder builder;
+    builder.setFeld(feld).setRelativ(relativ).setUsb(-2);
+    for (std::int32_t i = 0; i < ebenen; ++i) {
+        builder.addIndex(1);
+    }
+    return builder.build();
+}
+}  // namespace detail
+
+// A field named by its field id, relative to the rule's context.
+inline mirtakrules_51_0::FeldReferenz feldReferenz(const std::string& feldId, std::int32_t ebenen) {
+    return detail::ersteReferenz(feldId, 1, ebenen);
+}
+
+// A whole container named by its absolute path, for tests whether a block has content.
+inline mirtakrules_51_0::FeldReferenz containerReferenz(const std::string& pfad, std::int32_t ebenen) {
+    return detail::ersteReferenz(pfad, 0, ebenen);
+}
+
+// A term of a condition: holds when the predicate's result is anything but True, so
+// an Unknown satisfies it.
+inline bool nichtWahr(mirtakrules_51_0::ValidationResult ergebnis) {
+    return ergebnis != mirtakrules_51_0::True;
+}
+
+// Runs the rule scheme. bedingung(zustand) answers whether the rule reports at that
+// state. Only std::runtime_error is caught, and only once the walk has begun: errors
+// while announcing the rule or making the iterator, and every other exception, end
+// the whole rule run.
+template <typename Bedingung>
+void pruefeRegel(mirtakrules_51_0::MainValidatorController& c, const RegelKopf& kopf, std::int32_t ebenen,
+                 Bedingung&& bedingung) {
+    c.starteRegel(kopf.pfad, kopf.schweregrad, false);
+    const std::vector<std::int32_t> grenzen = ersteAuspraegung(ebenen);
+    const mirtakrules_51_0::IterationsKontext kontext(grenzen, grenzen);
+    const auto iterator = kontext.iterator();
+    try {
+        while (iterator->hasNext()) {
+            const mirtakrules_51_0::IterationState zustand = iterator->next();
+            if (bedingung(zustand)) {
+                c.meldeErgebnis(kopf.meldeFeld, zustand, kopf.fehlerId, kopf.meldung);
+            }
+        }
+    } catch (const std::runtime_error& fehler) {
+        c.meldeAusnahme(kopf.meldeFeld, kontext.ersterZustand(), kopf.fehlerId, fehler);
+    }
+}
+
+}  // namespace tarq_pemo_2023
