@@ -1,0 +1,21 @@
+// Names of the print variables the print classes read and write: the template
+// binds to these names, so every print class takes them from here.
+#pragma once
+
+namespace tarq::pemo::printkeys {
+
+inline constexpr int kScopeGlobal = 1;
+inline constexpr int kScopeLocal = 2;
+
+inline constexpr const char* kVeranlagungszeitraum = "export.meta.veranlagungszeitraum";
+
+// Texts of the yes and yes/no boxes; "${wert}" stands for the printed value.
+inline constexpr const char* kTrueDrucktext = "k_true_drucktext";
+inline constexpr const char* kTrueKennzahltext = "k_true_kennzahltext";
+inline constexpr const char* kFalseDrucktext = "k_false_drucktext";
+inline constexpr const char* kFalseKennzahltext = "k_false_kennzahltext";
+inline constexpr const char* kWertPlatzhalter = "${wert}";
+inline constexpr const char* kJaWert = "jaWert";
+inline constexpr const char* kOberflaechenwertDrucken = "oberflaechenwertDrucken";
+
+}  // namespace tarq::pemo::printkeys
