@@ -18,4 +18,19 @@ inline constexpr const char* kWertPlatzhalter = "${wert}";
 inline constexpr const char* kJaWert = "jaWert";
 inline constexpr const char* kOberflaechenwertDrucken = "oberflaechenwertDrucken";
 
+inline constexpr const char* kBetriebsmodus = "export.tarqprint.betriebsmodus";
+inline constexpr const char* kDokumentTyp = "export.dokument.typ";
+inline constexpr const char* kIstSigniert = "export.steuerfall.istSigniert";
+
+inline constexpr const char* kBetriebsmodusClient = "client";
+inline constexpr const char* kBetriebsmodusUnbekannt = "unbekannt";
+inline constexpr const char* kBetriebsmodusServer = "server";
+inline constexpr const char* kDokumentTypFZD = "FZD";
+inline constexpr const char* kJa = "ja";
+
+// Print modes the engine sets.
+inline constexpr int kDruckmodusVorschau = 1;
+inline constexpr int kDruckmodusEcht = 2;
+inline constexpr int kDruckmodusDebug = 3;
+
 }  // namespace tarq::pemo::printkeys
