@@ -28,6 +28,15 @@ inline constexpr const char* kBetriebsmodusServer = "server";
 inline constexpr const char* kDokumentTypFZD = "FZD";
 inline constexpr const char* kJa = "ja";
 
+inline constexpr const char* kHashcode = "export.hashcode";
+inline constexpr const char* kUebermittlungDatum = "export.meta.datenuebermittlung.datum";
+inline constexpr const char* kUebermittlungZeit = "export.meta.datenuebermittlung.zeit";
+inline constexpr const char* kDruckmodus = "export.druckmodus";
+inline constexpr const char* kDruckmodusHinweis = "export.druckmodus.hinweis";
+inline constexpr const char* kAnmeldungszeitraum = "export.anmeldungszeitraum";
+inline constexpr const char* kAusgabeDateiname = "tarqprint.output.filename";
+inline constexpr const char* kUnterfallart = "export.meta.unterfallart";
+
 // Print modes the engine sets.
 inline constexpr int kDruckmodusVorschau = 1;
 inline constexpr int kDruckmodusEcht = 2;
