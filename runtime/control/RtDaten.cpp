@@ -159,11 +159,11 @@ RtInternalIdentifier RtDaten::resolveSemanticIndex(const RtInternalIdentifier& i
     return withIndex(identifier, position, semanticIndexMap_.lookupIndex(gruppe, eltern, wert));
 }
 
-std::string RtDaten::getSemanticIndexWert(const SemanticIndexSpec& spec) const {
-    if (spec.isIdentifier() && spec.getIdentifier() != nullptr) {
-        return getWertKonvertiert(*spec.getIdentifier());
+std::string RtDaten::getSemanticIndexWert(const SemanticIndexSpec& indexSpec) const {
+    if (indexSpec.isIdentifier() && indexSpec.getIdentifier() != nullptr) {
+        return getWertKonvertiert(*indexSpec.getIdentifier());
     }
-    return spec.getLiteral();
+    return indexSpec.getLiteral();
 }
 
 std::int32_t RtDaten::sucheIndexNachWert(const std::string& name, const std::string& wert) const {

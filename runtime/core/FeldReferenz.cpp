@@ -25,9 +25,9 @@ StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& specs)
     StartEndIndices result;
     result.starts.reserve(specs.size());
     result.ends.reserve(specs.size());
-    for (const LayerSpec& spec : specs) {
-        result.starts.push_back(spec.start);
-        result.ends.push_back(spec.end);
+    for (const LayerSpec& indexSpec : specs) {
+        result.starts.push_back(indexSpec.start);
+        result.ends.push_back(indexSpec.end);
     }
     return result;
 }
@@ -131,8 +131,8 @@ SemanticIndexTemplate::SemanticIndexTemplate() : kind_(KindNone) {}
 SemanticIndexTemplate::SemanticIndexTemplate(const FeldReferenz& reference)
     : kind_(KindReferenz), reference_(reference) {}
 
-SemanticIndexTemplate::SemanticIndexTemplate(const SemanticIndexSpec& spec)
-    : kind_(KindLiteral), spec_(spec) {}
+SemanticIndexTemplate::SemanticIndexTemplate(const SemanticIndexSpec& indexSpec)
+    : kind_(KindLiteral), spec_(indexSpec) {}
 
 SemanticIndexTemplate::SemanticIndexTemplate(std::string literal)
     : kind_(KindLiteral), spec_(std::move(literal)) {}
@@ -153,12 +153,12 @@ SemanticIndexSpec SemanticIndexTemplate::resolveSpec(const IterationState& zusta
     return SemanticIndexSpec();
 }
 
-SemanticIndexTemplate toSemanticIndexTemplate(const SemanticIndexSpec& spec) {
-    if (spec.isLiteral()) {
-        return SemanticIndexTemplate(spec);
+SemanticIndexTemplate toSemanticIndexTemplate(const SemanticIndexSpec& indexSpec) {
+    if (indexSpec.isLiteral()) {
+        return SemanticIndexTemplate(indexSpec);
     }
-    if (spec.isIdentifier() && spec.getIdentifier() != nullptr) {
-        return SemanticIndexTemplate(toFeldReferenz(*spec.getIdentifier()));
+    if (indexSpec.isIdentifier() && indexSpec.getIdentifier() != nullptr) {
+        return SemanticIndexTemplate(toFeldReferenz(*indexSpec.getIdentifier()));
     }
     return SemanticIndexTemplate();
 }

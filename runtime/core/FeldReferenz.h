@@ -113,8 +113,8 @@ public:
 
     SemanticIndexTemplate();
     explicit SemanticIndexTemplate(const FeldReferenz& reference);
-    // Kind literal whatever the spec's own kind; toSemanticIndexTemplate maps by kind.
-    explicit SemanticIndexTemplate(const SemanticIndexSpec& spec);
+    // Kind literal whatever the indexSpec's own kind; toSemanticIndexTemplate maps by kind.
+    explicit SemanticIndexTemplate(const SemanticIndexSpec& indexSpec);
     explicit SemanticIndexTemplate(std::string literal);
     SemanticIndexTemplate(const SemanticIndexTemplate&) = default;
     SemanticIndexTemplate(SemanticIndexTemplate&&) noexcept = default;
@@ -126,7 +126,7 @@ public:
     const SemanticIndexSpec& getSpec() const { return spec_; }
     const FeldReferenz& getReferenz() const { return reference_; }
 
-    // The spec an identifier formed in the state carries: the literal, the value
+    // The indexSpec an identifier formed in the state carries: the literal, the value
     // field's identifier in a non-empty state, else none.
     SemanticIndexSpec resolveSpec(const IterationState& zustand) const;
 
@@ -140,7 +140,7 @@ private:
 
 // Kind none gives the empty template, a literal a literal one, an identifier a
 // by-reference template over the identifier's reference form.
-SemanticIndexTemplate toSemanticIndexTemplate(const SemanticIndexSpec& spec);
+SemanticIndexTemplate toSemanticIndexTemplate(const SemanticIndexSpec& indexSpec);
 // One single range per coordinate; relative when the path does not begin with "/".
 // The identifier's own semantic index is not carried over.
 FeldReferenz toFeldReferenz(const RtInternalIdentifier& identifier);

@@ -12,7 +12,7 @@ namespace mirtakrules_51_0 {
 namespace {
 
 const char* const kZustandUnzureichend =
-    "given iteration state is insufficient to resolve all iterations in given layer spec";
+    "given iteration state is insufficient to resolve all iterations in given layer indexSpec";
 
 std::int32_t zustandsIndex(const std::vector<std::int32_t>& indizes, std::size_t position) {
     if (position >= indizes.size()) {
@@ -67,18 +67,18 @@ RtInternalIdentifier resolveSingleIdentifier(const FeldReferenz& referenz, const
         wildcard = wildcard || indizes.back() == IndexWildcard;
     }
     const std::int32_t usb = einzelIndex(referenz.getUsbBereich().start, basis, 0);
-    SemanticIndexSpec spec;
+    SemanticIndexSpec indexSpec;
     if (const SemanticIndexTemplate* vorlage = referenz.getSemanticIndexTemplate()) {
-        spec = vorlage->resolveSpec(basis);
+        indexSpec = vorlage->resolveSpec(basis);
     }
-    if (wildcard && spec.isNone()) {
-        spec = SemanticIndexSpec(basis.getSemanticValue());
+    if (wildcard && indexSpec.isNone()) {
+        indexSpec = SemanticIndexSpec(basis.getSemanticValue());
     }
-    return RtInternalIdentifier(referenz.getPfad(), std::move(indizes), usb, referenz.getAttribut(), spec);
+    return RtInternalIdentifier(referenz.getPfad(), std::move(indizes), usb, referenz.getAttribut(), indexSpec);
 }
 
 RtInternalIdentifier identifierAtState(const std::string& path, const IterationState& kombination,
-                                       const std::string& attribute, const SemanticIndexSpec& spec) {
+                                       const std::string& attribute, const SemanticIndexSpec& indexSpec) {
     const std::vector<std::int32_t>& alle = kombination.getIndices();
     std::vector<std::int32_t> indizes(alle.empty() ? alle.end() : alle.begin() + 1, alle.end());
     SemanticIndexSpec vorbereitet;
@@ -90,7 +90,7 @@ RtInternalIdentifier identifierAtState(const std::string& path, const IterationS
         }
     }
     const std::int32_t usb = alle.empty() ? IndexNone : alle.front();
-    return RtInternalIdentifier(path, std::move(indizes), usb, attribute, spec.isNone() ? vorbereitet : spec);
+    return RtInternalIdentifier(path, std::move(indizes), usb, attribute, indexSpec.isNone() ? vorbereitet : indexSpec);
 }
 
 GebundeneFeldReferenzIterator::GebundeneFeldReferenzIterator(const GebundeneFeldReferenz* referenz)
@@ -190,9 +190,9 @@ SemanticIndexSpec GebundeneFeldReferenz::resolveSpec(const IterationState& zusta
 }
 
 RtInternalIdentifier GebundeneFeldReferenz::ersterIdentifier() const {
-    const SemanticIndexSpec spec = resolveSpec(basisZustand(state_, useParentState_));
+    const SemanticIndexSpec indexSpec = resolveSpec(basisZustand(state_, useParentState_));
     AuspraegungsIterator cursor(kontext_.get());
-    return identifierAtState(path_, cursor.next(), attribute_, spec);
+    return identifierAtState(path_, cursor.next(), attribute_, indexSpec);
 }
 
 std::int64_t GebundeneFeldReferenz::getAnzahlKombinationen() const {

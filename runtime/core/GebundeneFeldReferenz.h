@@ -26,9 +26,9 @@ std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs,
 // index range throws std::invalid_argument.
 RtInternalIdentifier resolveSingleIdentifier(const FeldReferenz& referenz, const IterationState& zustand);
 // The identifier of one combination of a walk: a semantic level becomes a wildcard
-// with the combination's semantic value as literal unless a spec is given.
+// with the combination's semantic value as literal unless a indexSpec is given.
 RtInternalIdentifier identifierAtState(const std::string& path, const IterationState& kombination,
-                                       const std::string& attribute, const SemanticIndexSpec& spec);
+                                       const std::string& attribute, const SemanticIndexSpec& indexSpec);
 
 class GebundeneFeldReferenz;
 
@@ -59,7 +59,7 @@ public:
     GebundeneFeldReferenz& operator=(GebundeneFeldReferenz&& other) noexcept;
     ~GebundeneFeldReferenz();
 
-    // The identifier of a field id at a state, with no attribute and no spec.
+    // The identifier of a field id at a state, with no attribute and no indexSpec.
     static RtInternalIdentifier makeIdentifier(const std::string& path, const IterationState& zustand);
 
     // The first combination's identifier; "NoSuchElement" when the range has none.
@@ -74,7 +74,7 @@ public:
     const IterationState& getZustand() const { return state_; }
     const IterationsKontext& getKontext() const { return *kontext_; }
     IterationsKontext& getKontext() { return *kontext_; }
-    // The spec identifiers of this binding carry (the template resolved in the state).
+    // The indexSpec identifiers of this binding carry (the template resolved in the state).
     SemanticIndexSpec resolveSpec(const IterationState& zustand) const;
 
     // Each answers whether a bound was lowered.

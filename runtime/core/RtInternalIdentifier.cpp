@@ -162,12 +162,12 @@ std::uint64_t hashIndices(const std::vector<std::int32_t>& indices) {
     return h;
 }
 
-std::uint64_t hashValue(const SemanticIndexSpec& spec) {
-    if (spec.isLiteral()) {
-        return combine(0, byteHash(spec.getLiteral()));
+std::uint64_t hashValue(const SemanticIndexSpec& indexSpec) {
+    if (indexSpec.isLiteral()) {
+        return combine(0, byteHash(indexSpec.getLiteral()));
     }
-    if (spec.isIdentifier() && spec.getIdentifier() != nullptr) {
-        return combine(0, byteHash(hashValue(*spec.getIdentifier())));
+    if (indexSpec.isIdentifier() && indexSpec.getIdentifier() != nullptr) {
+        return combine(0, byteHash(hashValue(*indexSpec.getIdentifier())));
     }
     return 0;
 }

@@ -90,7 +90,7 @@ bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
 bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
 
 std::uint64_t hashIndices(const std::vector<std::int32_t>& indices);
-std::uint64_t hashValue(const SemanticIndexSpec& spec);
+std::uint64_t hashValue(const SemanticIndexSpec& indexSpec);
 std::uint64_t hashValue(const RtInternalIdentifier& identifier);
 
 // The unique name that the meta data give for the external path, the same indices
@@ -114,8 +114,8 @@ std::vector<std::int32_t> instanceKey(const RtInternalIdentifier& identifier);
 
 template <>
 struct std::hash<mirtakrules_51_0::SemanticIndexSpec> {
-    std::size_t operator()(const mirtakrules_51_0::SemanticIndexSpec& spec) const {
-        return static_cast<std::size_t>(mirtakrules_51_0::hashValue(spec));
+    std::size_t operator()(const mirtakrules_51_0::SemanticIndexSpec& indexSpec) const {
+        return static_cast<std::size_t>(mirtakrules_51_0::hashValue(indexSpec));
     }
 };
 

@@ -204,12 +204,12 @@ std::set<RtInternalIdentifier> SemanticIndexMap::identifiersNeedingStandardValue
 
 bool isFormallyValid(const RtInternalIdentifier& identifier, const RtDaten& daten, bool mitContainern) {
     const auto fehlerhaft = [&](const RtInternalIdentifier& id) { return daten.hatFormalenFehler(id, mitContainern); };
-    const SemanticIndexSpec& spec = identifier.getSemanticIndexSpec();
+    const SemanticIndexSpec& indexSpec = identifier.getSemanticIndexSpec();
     const std::vector<std::int32_t>& indices = identifier.getIndices();
-    if (spec.isNone()) {
+    if (indexSpec.isNone()) {
         return !fehlerhaft(identifier);
     }
-    if (spec.isIdentifier() && spec.getIdentifier() != nullptr && fehlerhaft(*spec.getIdentifier())) {
+    if (indexSpec.isIdentifier() && indexSpec.getIdentifier() != nullptr && fehlerhaft(*indexSpec.getIdentifier())) {
         return false;
     }
     // Without a wildcard level there is nothing the semantic index could resolve.

@@ -92,9 +92,9 @@ TEST(FeldReferenzTest, ResolvesTemplateSpecs) {
     const IterationState zustand({-2, 1, 3, 1}, "");
     const SemanticIndexTemplate referenz(parseFeldReferenz("PersonNr@-2@1@e@1"));
     EXPECT_TRUE(referenz.resolveSpec(leer).isNone());
-    const SemanticIndexSpec spec = referenz.resolveSpec(zustand);
-    ASSERT_TRUE(spec.isIdentifier());
-    EXPECT_EQ(*spec.getIdentifier(), RtInternalIdentifier("PersonNr", {1, 3, 1}, -2));
+    const SemanticIndexSpec indexSpec = referenz.resolveSpec(zustand);
+    ASSERT_TRUE(indexSpec.isIdentifier());
+    EXPECT_EQ(*indexSpec.getIdentifier(), RtInternalIdentifier("PersonNr", {1, 3, 1}, -2));
     EXPECT_EQ(SemanticIndexTemplate("7").resolveSpec(leer).getLiteral(), "7");
     EXPECT_TRUE(SemanticIndexTemplate().resolveSpec(zustand).isNone());
 }

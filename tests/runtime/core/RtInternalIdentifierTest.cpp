@@ -17,8 +17,8 @@ RtInternalIdentifier mitAttribut(const std::string& attribut) {
     return RtInternalIdentifier("Kz09", {1, 1}, -2, attribut, SemanticIndexSpec());
 }
 
-RtInternalIdentifier mitSpec(const SemanticIndexSpec& spec) {
-    return RtInternalIdentifier("Kz42", {1, IndexWildcard}, -2, "", spec);
+RtInternalIdentifier mitSpec(const SemanticIndexSpec& indexSpec) {
+    return RtInternalIdentifier("Kz42", {1, IndexWildcard}, -2, "", indexSpec);
 }
 
 TEST(RtInternalIdentifierTest, TheAttributeTakesNoPartInEqualityOrderOrHash) {
@@ -49,7 +49,7 @@ TEST(RtInternalIdentifierTest, OrdersByShapeBeforeContent) {
         {"path bytes are unsigned", {"Kz0z", {1}, -2}, {"Kz0\xC3", {1}, -2}},
         {"no semantic index before a literal one", mitSpec(SemanticIndexSpec()),
          mitSpec(SemanticIndexSpec(std::string("DE")))},
-        {"an identifier spec before a literal one", mitSpec(SemanticIndexSpec(mitAttribut(""))),
+        {"an identifier indexSpec before a literal one", mitSpec(SemanticIndexSpec(mitAttribut(""))),
          mitSpec(SemanticIndexSpec(std::string()))},
         {"literal specs by bytes", mitSpec(SemanticIndexSpec(std::string("AT"))),
          mitSpec(SemanticIndexSpec(std::string("DE")))},
@@ -74,7 +74,7 @@ TEST(RtInternalIdentifierTest, SpecsCompareByContent) {
 
     const SemanticIndexSpec emptyLiteral{std::string()};
     EXPECT_TRUE(emptyLiteral.isLiteral());
-    EXPECT_FALSE(emptyLiteral == SemanticIndexSpec()) << "an empty literal is not no spec";
+    EXPECT_FALSE(emptyLiteral == SemanticIndexSpec()) << "an empty literal is not no indexSpec";
     EXPECT_FALSE(mitSpec(emptyLiteral) == mitSpec(SemanticIndexSpec()));
 }
 
@@ -105,7 +105,7 @@ TEST(RtInternalIdentifierTest, SpecsCopyDeeplyAndMoveOut) {
     SemanticIndexSpec source(copy);
     target = std::move(source);
     EXPECT_TRUE(target == copy);
-    EXPECT_TRUE(source.isNone());  // a moved-from spec is promised to be empty
+    EXPECT_TRUE(source.isNone());  // a moved-from indexSpec is promised to be empty
     EXPECT_EQ(source.getIdentifier(), nullptr);
 
     SemanticIndexSpec assigned;
