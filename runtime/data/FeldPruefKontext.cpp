@@ -5,6 +5,7 @@
 #include "runtime/control/IFormaleFehlerConstants.h"
 #include "runtime/core/RuntimeStrings.h"
 #include "runtime/data/IDaten.h"
+#include "runtime/data/detail/FormatFehlerIds.h"
 
 namespace mirtakrules_51_0 {
 
@@ -57,6 +58,21 @@ int meldeAnErgebnis(IErgebnis* ergebnis, const std::string& fehlerSchluessel, co
         ergebnis->addFehler(IFormaleFehlerConstants::formalePruefung, fehlerSchluessel, *identifier, text);
     }
     return fehlerSchluessel == IFormaleFehlerConstants::testIDNummer ? 2 : 1;
+}
+
+int pruefeLaenge(std::int64_t laenge, std::int32_t minLaenge, std::int32_t maxLaenge,
+                 const FeldPruefKontext& kontext) {
+    if (minLaenge > 0 && laenge < minLaenge) {
+        return meldeFormalenFehler(
+            IFormaleFehlerConstants::stringZuKurz,
+            replaceAll(fehlerText(detail::FEHLER_STRING_ZU_KURZ), "<minLength>", std::to_string(minLaenge)), kontext);
+    }
+    if (maxLaenge > 0 && laenge > maxLaenge) {
+        return meldeFormalenFehler(
+            IFormaleFehlerConstants::stringZuLang,
+            replaceAll(fehlerText(detail::FEHLER_STRING_ZU_LANG), "<maxLength>", std::to_string(maxLaenge)), kontext);
+    }
+    return 0;
 }
 
 }  // namespace mirtakrules_51_0

@@ -3,6 +3,7 @@
 // a format reports a formal finding, with the catalogue lookups and field names.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -67,6 +68,10 @@ std::string ersetzeFeldPlatzhalter(const std::string& text, const FeldPruefKonte
 // hint-grade key "testIDNummer", else 1.
 int meldeFormalenFehler(const std::string& fehlerSchluessel, const std::string& text,
                         const FeldPruefKontext& kontext);
+// Reports a length (in characters) below the minimum or above the maximum, each
+// bound ignored when not positive; the minimum wins. 0 when the length fits.
+int pruefeLaenge(std::int64_t laenge, std::int32_t minLaenge, std::int32_t maxLaenge,
+                 const FeldPruefKontext& kontext);
 // Adds the finished text as an error of the rule "formalePruefung" unless `stumm`.
 int meldeAnErgebnis(IErgebnis* ergebnis, const std::string& fehlerSchluessel, const IIdentifier* identifier,
                     const std::string& text, bool stumm);

@@ -193,19 +193,7 @@ int FormatDefinitionString::validate(FeldPruefKontext& kontext, const IMetaDataV
     }
     // A carriage return and line feed pair counts as one character.
     const auto laenge = static_cast<std::int64_t>(utf8Length(replaceAll(wert, "\r\n", "\n")));
-    if (minLaenge_ > 0 && laenge < minLaenge_) {
-        return meldeFormalenFehler(
-            K::stringZuKurz,
-            replaceAll(fehlerText(detail::FEHLER_STRING_ZU_KURZ), "<minLength>", std::to_string(minLaenge_)),
-            kontext);
-    }
-    if (maxLaenge_ > 0 && laenge > maxLaenge_) {
-        return meldeFormalenFehler(
-            K::stringZuLang,
-            replaceAll(fehlerText(detail::FEHLER_STRING_ZU_LANG), "<maxLength>", std::to_string(maxLaenge_)),
-            kontext);
-    }
-    return 0;
+    return pruefeLaenge(laenge, minLaenge_, maxLaenge_, kontext);
 }
 
 const boost::any& FormatDefinitionString::getMetaInfo(const std::string& schluessel) const {

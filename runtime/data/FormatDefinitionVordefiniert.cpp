@@ -52,19 +52,7 @@ int FormatDefinitionVordefiniert::validate(FeldPruefKontext& kontext, const IMet
 int FormatDefinitionVordefiniert::pruefeEMailLaenge(const FeldPruefKontext& kontext) const {
     // Counted in characters, not bytes; the minimum wins when both are broken.
     const auto laenge = static_cast<std::int64_t>(utf8Length(kontext.getWert()));
-    if (minLaenge_ > 0 && laenge < minLaenge_) {
-        return meldeFormalenFehler(
-            IFormaleFehlerConstants::stringZuKurz,
-            replaceAll(fehlerText(detail::FEHLER_STRING_ZU_KURZ), "<minLength>", std::to_string(minLaenge_)),
-            kontext);
-    }
-    if (maxLaenge_ > 0 && laenge > maxLaenge_) {
-        return meldeFormalenFehler(
-            IFormaleFehlerConstants::stringZuLang,
-            replaceAll(fehlerText(detail::FEHLER_STRING_ZU_LANG), "<maxLength>", std::to_string(maxLaenge_)),
-            kontext);
-    }
-    return 0;
+    return pruefeLaenge(laenge, minLaenge_, maxLaenge_, kontext);
 }
 
 int FormatDefinitionVordefiniert::pruefeWert(const std::string& wert,
