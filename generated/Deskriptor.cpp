@@ -20,7 +20,7 @@ constexpr mirtakrules_51_0::DatenartDeskriptor DESKRIPTOR = {
     true,                 // period-based
     true,                 // root group level as root
     "Anmeldungssteuern",  // root element name
-    "2.0",                // qXML schema specification version
+    "2.0",                // version of the qXML schema the payload follows
     PEMO_NAMESPACE,       // namespace of the payload
     "1",                  // version of the attachments
     ANHAENGE_NAMESPACE,   // namespace of the attachments
