@@ -8,16 +8,15 @@
 
 namespace mirtakrules_51_0 {
 class MainValidatorController;
+struct IValidatorIntern;
 }
 
 namespace tarq_pemo_2023 {
 
-class R_tarq_pemo_2023;
-
 // The rule form: runner, the run's controller and the index vector of the group
 // call. The runner and the index vector are not read: every rule addresses the
 // only occurrence of its fields itself.
-using BetragsRegel = void(R_tarq_pemo_2023& runner, mirtakrules_51_0::MainValidatorController& steuerung,
+using BetragsRegel = void(mirtakrules_51_0::IValidatorIntern& runner, mirtakrules_51_0::MainValidatorController& steuerung,
                           const std::vector<std::int32_t>& indizes);
 
 // Mandatory amount and tax-number fields (mandatory-field group).
