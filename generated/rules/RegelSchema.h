@@ -17,7 +17,6 @@
 
 namespace tarq_pemo_2023 {
 
-
 // Everything that identifies a rule; fixed per rule.
 struct RegelKopf {
     const char* name;
