@@ -1,7 +1,6 @@
 #include "generated/rules/PemoBetragsRegeln.h"
 
 #include "generated/rules/detail/BetragsRegelVorlagen.h"
-#include "generated/rules/detail/RegelZugriff.h"
 
 namespace tarq_pemo_2023 {
 
@@ -11,17 +10,14 @@ using detail::Pflichtfeld;
 using detail::Summe;
 
 void pflichtfeld(mirtakrules_51_0::MainValidatorController& steuerung, Pflichtfeld regel) {
-    detail::RegelZugriff zugriff(steuerung);
-    detail::pruefePflichtfeld(zugriff, detail::pflichtfeldRegel(regel));
+    detail::pruefePflichtfeld(steuerung, detail::pflichtfeldRegel(regel));
 }
 
 void summe(mirtakrules_51_0::MainValidatorController& steuerung, Summe regel) {
-    detail::RegelZugriff zugriff(steuerung);
-    detail::pruefeSumme(zugriff, detail::summenRegel(regel));
+    detail::pruefeSumme(steuerung, detail::summenRegel(regel));
 }
 
 }  // namespace
-
 
 void Pemo_Kz09_Pflichtfeld(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
     pflichtfeld(steuerung, Pflichtfeld::Kz09);
@@ -120,18 +116,15 @@ void Pemo_Kz83_Summenplausi(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_
 }
 
 void Pemo_Jahr_gleich_VZ(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    detail::RegelZugriff zugriff(steuerung);
-    detail::pruefeJahrGleichVZ(zugriff);
+    detail::pruefeJahrGleichVZ(steuerung);
 }
 
 void Pemo_Zeitraum_Zukunft(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    detail::RegelZugriff zugriff(steuerung);
-    detail::pruefeZeitraumZukunft(zugriff);
+    detail::pruefeZeitraumZukunft(steuerung);
 }
 
 void Pemo_Zeitraum_nicht_beendet(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    detail::RegelZugriff zugriff(steuerung);
-    detail::pruefeZeitraumNichtBeendet(zugriff);
+    detail::pruefeZeitraumNichtBeendet(steuerung);
 }
 
 }  // namespace tarq_pemo_2023

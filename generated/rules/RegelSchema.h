@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "runtime/core/FeldReferenz.h"
 #include "runtime/core/IterationState.h"
 #include "runtime/core/ValidationResult.h"
+#include "runtime/core/WRUString.h"
 
 namespace tarq_pemo_2023 {
 
@@ -84,6 +88,48 @@ void pruefeRegel(mirtakrules_51_0::MainValidatorController& c, const RegelKopf& 
     } catch (const std::runtime_error& fehler) {
         c.meldeAusnahme(kopf.meldeFeld, kontext.ersterZustand(), kopf.fehlerId, fehler);
     }
+}
+
+// The mandatory-field rule: reports unless one of the listed fields is stated.
+// istVorhanden never answers False; a field the formal check rejected counts as
+// stated, so its formal finding is not followed by a mandatory-field finding.
+inline void pruefePflichtfeld(mirtakrules_51_0::MainValidatorController& c, const RegelKopf& kopf,
+                              std::int32_t ebenen, std::span<const char* const> felder) {
+    std::vector<mirtakrules_51_0::FeldReferenz> referenzen;
+    for (const char* feld : felder) {
+        referenzen.push_back(feldReferenz(feld, ebenen));
+    }
+    pruefeRegel(c, kopf, ebenen, [&](const mirtakrules_51_0::IterationState& zustand) {
+        return nichtWahr(c.istVorhanden(zustand, referenzen));
+    });
+}
+
+namespace detail {
+inline mirtakrules_51_0::ValidationResult istEinerVon(const mirtakrules_51_0::RuntimeController& c,
+                                                      const mirtakrules_51_0::IterationState& zustand,
+                                                      const mirtakrules_51_0::FeldReferenz& referenz,
+                                                      std::initializer_list<const char*> texte) {
+    std::set<mirtakrules_51_0::WRUString> menge;
+    for (const char* text : texte) {
+        menge.emplace(text, false, false);
+    }
+    return c.istEinerVon(zustand, referenz, menge);
+}
+}  // namespace detail
+
+// The value-set tests of the period rules: whether the field's whole text at the
+// state is one of the literal texts (an absent or rejected field answers True).
+inline mirtakrules_51_0::ValidationResult istEinerVon3(const mirtakrules_51_0::RuntimeController& c,
+                                                       const mirtakrules_51_0::IterationState& zustand,
+                                                       const mirtakrules_51_0::FeldReferenz& referenz,
+                                                       const char* a, const char* b, const char* d) {
+    return detail::istEinerVon(c, zustand, referenz, {a, b, d});
+}
+inline mirtakrules_51_0::ValidationResult istEinerVon4(const mirtakrules_51_0::RuntimeController& c,
+                                                       const mirtakrules_51_0::IterationState& zustand,
+                                                       const mirtakrules_51_0::FeldReferenz& referenz,
+                                                       const char* a, const char* b, const char* d, const char* e) {
+    return detail::istEinerVon(c, zustand, referenz, {a, b, d, e});
 }
 
 }  // namespace tarq_pemo_2023

@@ -157,9 +157,8 @@ void adressRegel(MainValidatorController& c, const Partei& partei, std::span<con
 
 void pflichtfeldRegel(MainValidatorController& c, std::size_t nummer) {
     const PflichtfeldRegel& regel = pflichtfeldRegeln()[nummer];
-    const std::vector<FeldReferenz> feld{feldReferenz(regel.kopf.meldeFeld, regel.ebenen)};
-    pruefeRegel(c, regel.kopf, regel.ebenen,
-                [&](const IterationState& zustand) { return nichtWahr(c.istVorhanden(zustand, feld)); });
+    const char* const feld[] = {regel.kopf.meldeFeld};
+    pruefePflichtfeld(c, regel.kopf, regel.ebenen, feld);
 }
 
 }  // namespace

@@ -1,37 +1,20 @@
 // The regular rules on the return's figures as rows: what identifies each rule
-// (name, severity, error id, reported field, message) and the fields it reads.
-// The rule templates evaluate the rows; each row is one entry point.
+// (the rule scheme's head) and the fields it reads. The rule templates evaluate
+// the rows; each row is one entry point.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "generated/rules/RegelSchema.h"
 
 namespace tarq_pemo_2023::detail {
-
-inline constexpr std::int32_t kSchwereFehler = 0;
-inline constexpr std::int32_t kSchwereHinweis = 1;
-
-// The element every rule of the return hangs under; the rule path is this, "/" and
-// the rule name.
-inline constexpr std::string_view kPemoAnker = "/Anmeldungssteuern/Steuerfall/Pemo";
-
-struct RegelKopf {
-    std::string_view name;
-    std::int32_t schweregrad;
-    std::string_view fehlerId;
-    std::string_view meldeFeld;
-    std::string_view meldung;
-};
-
-std::string regelPfad(const RegelKopf& kopf);
 
 // Reports unless one of the fields is stated (or was rejected by the formal check).
 struct PflichtfeldRegel {
     RegelKopf kopf;
-    std::array<std::string_view, 3> felder;
+    std::array<const char*, 3> felder;
     std::size_t anzahl;
 };
 
@@ -41,8 +24,8 @@ struct PflichtfeldRegel {
 // subtrahends are positions in the parts.
 struct SummenRegel {
     RegelKopf kopf;
-    std::string_view summe;
-    std::array<std::string_view, 16> teile;
+    const char* summe;
+    std::array<const char*, 16> teile;
     std::size_t anzahlTeile;
     std::array<std::uint8_t, 16> addenden;
     std::size_t anzahlAddenden;
@@ -53,9 +36,9 @@ struct SummenRegel {
 // One row of a period table of the two period hints: the period code, whether
 // today's quarter (else month) is compared, and the number it is compared with.
 struct PeriodenZeile {
-    std::string_view code;
+    const char* code;
     bool quartal;
-    std::string_view zahl;
+    const char* zahl;
 };
 
 // Position of a rule in its table, named after the rule.
