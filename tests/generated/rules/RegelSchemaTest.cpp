@@ -2,6 +2,7 @@
 
 #include "generated/Meta_tarq_pemo_2023.h"
 #include "runtime/control/RegelTestUmgebung.h"
+#include "tests/generated/rules/RegelLauf.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace tarq_pemo_2023 {
 namespace {
 
 using mirtakrules_51_0::IterationState;
+using mirtakrules_51_0::MainValidatorController;
 using namespace mirtakrules_51_0::regeltest;
 
 // A controller of a run over an empty payload of the real data type.
@@ -82,6 +84,60 @@ TEST(RegelSchema, LaufzeitfehlerWirdBefundDerRegel) {
     EXPECT_THROW(pruefeRegel(u.controller, kHinweis, 4,
                              [](const IterationState&) -> bool { throw std::invalid_argument("anders"); }),
                  std::invalid_argument);
+}
+
+// What every reference starts from before a rule sets its field, flag, sub-area
+// and levels.
+TEST(RegelSchema, BuilderBeginntLeer) {
+    const mirtakrules_51_0::FeldReferenz r = mirtakrules_51_0::FeldReferenzBuilder().build();
+    EXPECT_EQ(r.getPfad(), "");
+    EXPECT_EQ(r.getUsbBereich().getStart(), 0);
+    EXPECT_EQ(r.getUsbBereich().getEnd(), 0);
+    EXPECT_TRUE(r.getIndexBereiche().empty());
+    ASSERT_NE(r.getSemanticIndexTemplate(), nullptr);
+    EXPECT_EQ(r.getSemanticIndexTemplate()->getKind(), mirtakrules_51_0::SemanticIndexTemplate::KindNone);
+    EXPECT_FALSE(r.isRelativ());
+    EXPECT_EQ(r.getAttribut(), "");
+    EXPECT_EQ(r.getKontext(), nullptr);
+    EXPECT_FALSE(r.getFlag());
+    EXPECT_FALSE(r.isRepeatable());
+}
+
+// The value-set tests compare the whole stored text with the literals; an absent
+// or rejected value answers True.
+TEST(RegelSchema, IstEinerVonVergleichtDenGanzenText) {
+    struct Fall {
+        const char* name;
+        std::vector<test::Wert> werte;
+        const char* feld;
+        mirtakrules_51_0::ValidationResult drei;  // "12", "44", "19"
+        mirtakrules_51_0::ValidationResult vier;  // "01", "02", "41", "19"
+    };
+    using mirtakrules_51_0::False;
+    using mirtakrules_51_0::True;
+    const std::string pemo = "/Anmeldungssteuern/Steuerfall/Pemo/";
+    const std::vector<Fall> faelle = {
+        {"Dezember", {{pemo + "Zeitraum", "12"}}, "Zeitraum", True, False},
+        {"Januar", {{pemo + "Zeitraum", "01"}}, "Zeitraum", False, True},
+        {"Kalenderjahr", {{pemo + "Zeitraum", "19"}}, "Zeitraum", True, True},
+        {"fehlt", {}, "Zeitraum", True, True},
+        {"abgelehnt", {{pemo + "Zeitraum", "99"}}, "Zeitraum", True, True},
+        {"1 ist nicht 01", {{"/Anmeldungssteuern/Steuerfall/Berater/Land", "1"}}, "Land_0", False, False},
+        {"01 als Text", {{"/Anmeldungssteuern/Steuerfall/Berater/Land", "01"}}, "Land_0", False, True},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<mirtakrules_51_0::ValidationResult> ergebnisse;
+        const test::Regel frage = [&](mirtakrules_51_0::IValidatorIntern&, MainValidatorController& c,
+                                      const std::vector<std::int32_t>&) {
+            const IterationState zustand(ersteAuspraegung(4), "");
+            const mirtakrules_51_0::FeldReferenz feld = feldReferenz(fall.feld, 4);
+            ergebnisse.push_back(istEinerVon3(c, zustand, feld, "12", "44", "19"));
+            ergebnisse.push_back(istEinerVon4(c, zustand, feld, "01", "02", "41", "19"));
+        };
+        test::fuehreAus({frage}, fall.werte);
+        EXPECT_EQ(ergebnisse, (std::vector<mirtakrules_51_0::ValidationResult>{fall.drei, fall.vier}));
+    }
 }
 
 }  // namespace
