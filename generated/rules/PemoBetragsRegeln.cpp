@@ -1,3 +1,5 @@
+// The mandatory-field, breakdown-sum, total, year and period rules of the return:
+// each entry point runs its row through the rule templates.
 #include "generated/rules/PemoBetragsRegeln.h"
 
 #include "generated/rules/detail/BetragsRegelVorlagen.h"
@@ -9,122 +11,54 @@ namespace {
 using detail::Pflichtfeld;
 using detail::Summe;
 
-void pflichtfeld(mirtakrules_51_0::MainValidatorController& steuerung, Pflichtfeld regel) {
-    detail::pruefePflichtfeld(steuerung, detail::pflichtfeldRegel(regel));
+void pflichtfeld(mirtakrules_51_0::MainValidatorController& c, Pflichtfeld regel) {
+    detail::pruefePflichtfeld(c, detail::pflichtfeldRegel(regel));
 }
 
-void summe(mirtakrules_51_0::MainValidatorController& steuerung, Summe regel) {
-    detail::pruefeSumme(steuerung, detail::summenRegel(regel));
+void summe(mirtakrules_51_0::MainValidatorController& c, Summe regel) {
+    detail::pruefeSumme(c, detail::summenRegel(regel));
 }
 
 }  // namespace
 
-void Pemo_Kz09_Pflichtfeld(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    pflichtfeld(steuerung, Pflichtfeld::Kz09);
-}
+#define TARQ_PEMO_REGEL(NAME)                                                                            \
+    void NAME(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& c, \
+              const std::vector<std::int32_t>&)
 
-void Pemo_Kz49_Soli_Pflichtfeld(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    pflichtfeld(steuerung, Pflichtfeld::Kz49_Soli);
-}
+TARQ_PEMO_REGEL(Pemo_Kz09_Pflichtfeld) { pflichtfeld(c, Pflichtfeld::Kz09); }
+TARQ_PEMO_REGEL(Pemo_Kz49_Soli_Pflichtfeld) { pflichtfeld(c, Pflichtfeld::Kz49_Soli); }
+TARQ_PEMO_REGEL(Pemo_Kz83_Gesamtbetrag_Pflichtfeld) { pflichtfeld(c, Pflichtfeld::Kz83_Gesamtbetrag); }
+TARQ_PEMO_REGEL(Pemo_Kz86_AnzahlAN_Pflichtfeld) { pflichtfeld(c, Pflichtfeld::Kz86_AnzahlAN); }
+TARQ_PEMO_REGEL(Pemo_LoSt_Pflichtfeld) { pflichtfeld(c, Pflichtfeld::LoSt); }
+TARQ_PEMO_REGEL(Pemo_Steuernummer_Pflichtfeld) { pflichtfeld(c, Pflichtfeld::Steuernummer); }
+TARQ_PEMO_REGEL(Pemo_Jahr_Pflichtfeld) { pflichtfeld(c, Pflichtfeld::Jahr); }
+TARQ_PEMO_REGEL(Pemo_Zeitraum_Pflichtfeld) { pflichtfeld(c, Pflichtfeld::Zeitraum); }
 
-void Pemo_Kz83_Gesamtbetrag_Pflichtfeld(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    pflichtfeld(steuerung, Pflichtfeld::Kz83_Gesamtbetrag);
-}
+#define TARQ_PEMO_SUMMENWERT(KZ) \
+    TARQ_PEMO_REGEL(Pemo_##KZ##_Summenwert) { summe(c, Summe::KZ); }
+TARQ_PEMO_SUMMENWERT(Kz42)
+TARQ_PEMO_SUMMENWERT(Kz49)
+TARQ_PEMO_SUMMENWERT(Kz61)
+TARQ_PEMO_SUMMENWERT(Kz62)
+TARQ_PEMO_SUMMENWERT(Kz63)
+TARQ_PEMO_SUMMENWERT(Kz64)
+TARQ_PEMO_SUMMENWERT(Kz65)
+TARQ_PEMO_SUMMENWERT(Kz66)
+TARQ_PEMO_SUMMENWERT(Kz67)
+TARQ_PEMO_SUMMENWERT(Kz68)
+TARQ_PEMO_SUMMENWERT(Kz72)
+TARQ_PEMO_SUMMENWERT(Kz73)
+TARQ_PEMO_SUMMENWERT(Kz74)
+TARQ_PEMO_SUMMENWERT(Kz78)
+#undef TARQ_PEMO_SUMMENWERT
 
-void Pemo_Kz86_AnzahlAN_Pflichtfeld(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    pflichtfeld(steuerung, Pflichtfeld::Kz86_AnzahlAN);
-}
+TARQ_PEMO_REGEL(Pemo_Kz48_Summenplausi) { summe(c, Summe::Kz48_Summenplausi); }
+TARQ_PEMO_REGEL(Pemo_Kz83_Summenplausi) { summe(c, Summe::Kz83_Summenplausi); }
 
-void Pemo_LoSt_Pflichtfeld(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    pflichtfeld(steuerung, Pflichtfeld::LoSt);
-}
+TARQ_PEMO_REGEL(Pemo_Jahr_gleich_VZ) { detail::pruefeJahrGleichVZ(c); }
+TARQ_PEMO_REGEL(Pemo_Zeitraum_Zukunft) { detail::pruefeZeitraumZukunft(c); }
+TARQ_PEMO_REGEL(Pemo_Zeitraum_nicht_beendet) { detail::pruefeZeitraumNichtBeendet(c); }
 
-void Pemo_Steuernummer_Pflichtfeld(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    pflichtfeld(steuerung, Pflichtfeld::Steuernummer);
-}
-
-void Pemo_Jahr_Pflichtfeld(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    pflichtfeld(steuerung, Pflichtfeld::Jahr);
-}
-
-void Pemo_Zeitraum_Pflichtfeld(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    pflichtfeld(steuerung, Pflichtfeld::Zeitraum);
-}
-
-void Pemo_Kz42_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz42);
-}
-
-void Pemo_Kz49_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz49);
-}
-
-void Pemo_Kz61_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz61);
-}
-
-void Pemo_Kz62_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz62);
-}
-
-void Pemo_Kz63_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz63);
-}
-
-void Pemo_Kz64_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz64);
-}
-
-void Pemo_Kz65_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz65);
-}
-
-void Pemo_Kz66_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz66);
-}
-
-void Pemo_Kz67_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz67);
-}
-
-void Pemo_Kz68_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz68);
-}
-
-void Pemo_Kz72_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz72);
-}
-
-void Pemo_Kz73_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz73);
-}
-
-void Pemo_Kz74_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz74);
-}
-
-void Pemo_Kz78_Summenwert(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz78);
-}
-
-void Pemo_Kz48_Summenplausi(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz48_Summenplausi);
-}
-
-void Pemo_Kz83_Summenplausi(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    summe(steuerung, Summe::Kz83_Summenplausi);
-}
-
-void Pemo_Jahr_gleich_VZ(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    detail::pruefeJahrGleichVZ(steuerung);
-}
-
-void Pemo_Zeitraum_Zukunft(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    detail::pruefeZeitraumZukunft(steuerung);
-}
-
-void Pemo_Zeitraum_nicht_beendet(mirtakrules_51_0::IValidatorIntern&, mirtakrules_51_0::MainValidatorController& steuerung, const std::vector<std::int32_t>&) {
-    detail::pruefeZeitraumNichtBeendet(steuerung);
-}
+#undef TARQ_PEMO_REGEL
 
 }  // namespace tarq_pemo_2023
