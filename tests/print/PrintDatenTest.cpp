@@ -15,6 +15,7 @@
 #include "print/AbortPrintException.h"
 #include "print/PrintDaten.h"
 #include "print/PayloadAusXml.h"
+#include "print/PrintTestUmgebung.h"
 #include "runtime/control/IWRValidator.h"
 
 namespace tarq::pemo {
@@ -24,18 +25,7 @@ using wru2::WRUIdentifier;
 
 const std::string kPemo = "/Anmeldungssteuern/Steuerfall/Pemo/";
 
-class MetaValidator : public mirtakrules_51_0::IWRValidator {
-public:
-    explicit MetaValidator(mirtakrules_51_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
-    void checkAll(mirtakrules_51_0::IDaten&, const mirtakrules_51_0::ApplikationsBedingungen&,
-                  mirtakrules_51_0::IErgebnis&, const mirtakrules_51_0::ValidierungsModus&,
-                  mirtakrules_51_0::ILogger&) override {}
-    mirtakrules_51_0::IMetaDatenartVZApp* getMetaDatenartVZApp() override { return meta_; }
-    boost::any getWert(const std::string&) override { return {}; }
-
-private:
-    mirtakrules_51_0::IMetaDatenartVZApp* meta_;
-};
+using testing::MetaValidator;
 
 WRUIdentifier erste(const std::string& pfad) { return WRUIdentifier(pfad, wru2::IndexJeEbene::Ja); }
 

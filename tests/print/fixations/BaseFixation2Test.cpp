@@ -84,10 +84,10 @@ TEST(BaseFixation2, PeriodTexts) {
 }
 
 TEST(BaseFixation2, VersionsAndPrintModes) {
-    EXPECT_EQ(BaseFixation2::formatVersion("41, 2, 4, 0"), "41.2.4");
-    EXPECT_EQ(BaseFixation2::formatVersion("4 1"), "41");
-    EXPECT_EQ(BaseFixation2::stripCheckPrefix("checkPemo_2023"), "Pemo_2023");
-    EXPECT_EQ(BaseFixation2::stripCheckPrefix("xcheckPemo"), "xcheckPemo");
+    EXPECT_EQ(BaseFixation2().formatVersion("41, 2, 4, 0"), "41.2.4");
+    EXPECT_EQ(BaseFixation2().formatVersion("4 1"), "41");
+    EXPECT_EQ(BaseFixation2().stripCheckPrefix("checkPemo_2023"), "Pemo_2023");
+    EXPECT_EQ(BaseFixation2().stripCheckPrefix("xcheckPemo"), "xcheckPemo");
 
     struct Case {
         int mode;
@@ -117,11 +117,11 @@ TEST(BaseFixation2, HashCodeFileNameAndTransmissionTime) {
     EXPECT_EQ(read(exports, "export.hashcode"), "ab12");
 
     auftrag.vorschau = 1;
-    fixation.exportOutputFileName(auftrag, "2023", "12345", exports);
+    fixation.exportOutputFileName(&auftrag, "2023", "12345", exports);
     EXPECT_EQ(read(exports, "tarqprint.output.filename"), "202312345_Preview.pdf");
     auftrag.vorschau = 0;
     auftrag.transfer.dateinamenTeil = "_x_";
-    fixation.exportOutputFileName(auftrag, "2023", "12345", exports);
+    fixation.exportOutputFileName(&auftrag, "2023", "12345", exports);
     EXPECT_EQ(read(exports, "tarqprint.output.filename"), "2023_x_12345.pdf");
 
     AuftragsDaten daten;
