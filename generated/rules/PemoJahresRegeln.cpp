@@ -3,7 +3,6 @@
 // each rule its own entry point.
 #include "generated/rules/PemoBetragsRegeln.h"
 
-#include <set>
 #include <vector>
 
 #include "generated/rules/RegelSchema.h"
@@ -11,7 +10,6 @@
 #include "runtime/control/RegelWertOperationen.h"
 #include "runtime/core/RtInternalIdentifier.h"
 #include "runtime/core/WRURationalNumber.h"
-#include "runtime/core/WRUString.h"
 
 namespace tarq_pemo_2023 {
 
@@ -25,7 +23,6 @@ using mirtakrules_51_0::IterationState;
 using mirtakrules_51_0::MainValidatorController;
 using mirtakrules_51_0::vergleiche;
 using mirtakrules_51_0::WRURationalNumber;
-using mirtakrules_51_0::WRUString;
 
 namespace {
 
@@ -61,6 +58,14 @@ void kz86Nullwert(MainValidatorController& c) {
     });
 }
 
+// Whether the period is one of the rule's admitted codes (three or four of them).
+mirtakrules_51_0::ValidationResult erlaubterZeitraum(const MainValidatorController& c, const IterationState& zustand,
+                                                     const FeldReferenz& zeitraum, const JahresangabeRegel& regel) {
+    const auto& z = regel.erlaubteZeitraeume;
+    return regel.anzahlZeitraeume == 3 ? istEinerVon3(c, zustand, zeitraum, z[0], z[1], z[2])
+                                       : istEinerVon4(c, zustand, zeitraum, z[0], z[1], z[2], z[3]);
+}
+
 // A stated period outside the admitted ones with at least one amount of the other
 // year; the amounts themselves are never read.
 void jahresangabe(MainValidatorController& c, const JahresangabeRegel& regel) {
@@ -74,11 +79,8 @@ void jahresangabe(MainValidatorController& c, const JahresangabeRegel& regel) {
         if (!nichtWahr(c.istLeer(zustand, zeitraumListe))) {
             return false;
         }
-        std::set<WRUString> erlaubt;
-        for (std::size_t i = 0; i < regel.anzahlZeitraeume; ++i) {
-            erlaubt.insert(WRUString(regel.erlaubteZeitraeume[i], false, false));
-        }
-        return nichtWahr(c.istEinerVon(zustand, zeitraum, erlaubt)) && nichtWahr(c.sindAlleLeer(zustand, jahresfelder));
+        return nichtWahr(erlaubterZeitraum(c, zustand, zeitraum, regel)) &&
+               nichtWahr(c.sindAlleLeer(zustand, jahresfelder));
     });
 }
 

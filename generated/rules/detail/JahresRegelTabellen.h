@@ -48,7 +48,7 @@ const ::tarq_pemo_2023::RegelKopf& kopfKz86Nullwert();
 // do, and the fourteen fields of that year.
 struct JahresangabeRegel {
     ::tarq_pemo_2023::RegelKopf kopf;
-    std::array<const char*, 4> erlaubteZeitraeume;
+    std::array<const char*, 4> erlaubteZeitraeume;  // three or four
     std::size_t anzahlZeitraeume;
     std::array<const char*, 14> felder;
 };
