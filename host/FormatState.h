@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/BaseObject.h"
 #include "host/FormatStateVariables.h"
@@ -32,8 +33,13 @@ public:
         return true;
     }
     // The store that the current context writes its own state to; the engine
-    // keeps it for the rest of the context, which here is the same store.
+    // keeps it for the rest of the context: inside a block the block's store, which
+    // outlives the contexts of its fields, else the local store itself.
     virtual bool getVariablesForUpdate(int scope, FormatStateVariables*& variables) const {
+        if (scope == kScopeLocal && localAvailable_ && !blocks_.empty()) {
+            variables = blocks_.back().get();
+            return true;
+        }
         return getVariables(scope, variables);
     }
     // Null when no service has the name.
@@ -43,8 +49,33 @@ public:
     }
 
     // Engine side: a fresh local context (a new id; earlier local values gone).
+    // Inside a block it reads through to the block's store.
     void openLocalContext() {
-        local_ = std::make_unique<FormatStateVariables>(kScopeLocal, ++lastContextId_, global_.get());
+        const FormatStateVariables* enclosing = blocks_.empty() ? global_.get() : blocks_.back().get();
+        ownLocal_ = std::make_unique<FormatStateVariables>(kScopeLocal, ++lastContextId_, enclosing);
+        local_ = ownLocal_.get();
+    }
+    // Engine side: a block begins. Its store reads through to the enclosing block's
+    // and is the local store until the first context inside the block opens.
+    void openBlockContext() {
+        const FormatStateVariables* enclosing = blocks_.empty() ? global_.get() : blocks_.back().get();
+        blocks_.push_back(std::make_unique<FormatStateVariables>(kScopeLocal, ++lastContextId_, enclosing));
+        ownLocal_.reset();
+        local_ = blocks_.back().get();
+    }
+    // Engine side: the innermost block ends; its store becomes the local one again
+    // (or a fresh context outside every block).
+    void closeBlockContext() {
+        if (blocks_.empty()) {
+            return;
+        }
+        blocks_.pop_back();
+        if (blocks_.empty()) {
+            openLocalContext();
+        } else {
+            ownLocal_.reset();
+            local_ = blocks_.back().get();
+        }
     }
     void registerService(const std::string& name, BaseIntrusivePtr<BaseObject> service) {
         services_[name] = std::move(service);
@@ -66,13 +97,15 @@ private:
             return global_.get();
         }
         if (scope == kScopeLocal && localAvailable_) {
-            return local_.get();
+            return local_;
         }
         return nullptr;
     }
 
     std::unique_ptr<FormatStateVariables> global_;
-    std::unique_ptr<FormatStateVariables> local_;
+    std::vector<std::unique_ptr<FormatStateVariables>> blocks_;
+    std::unique_ptr<FormatStateVariables> ownLocal_;
+    FormatStateVariables* local_ = nullptr;
     std::uint32_t lastContextId_ = 0;
     bool globalAvailable_ = true;
     bool localAvailable_ = true;

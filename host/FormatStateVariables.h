@@ -76,6 +76,11 @@ public:
 
     int getScope() const { return scope_; }
     void removeVariable(const std::string& name) { values_.erase(name); }
+    // Engine side: whether this store itself holds the name, and the store it reads
+    // through to (null for the global one), so that the engine can search its
+    // scopes in its own order.
+    bool holdsVariable(const std::string& name) const { return values_.count(name) != 0; }
+    const FormatStateVariables* getEnclosing() const { return enclosing_; }
 
 private:
     using Value = std::variant<std::string, int, std::uint32_t>;

@@ -1,5 +1,8 @@
 // Names the engine gives its own variables (the field-output variables that the
 // template prints, the print mode) and its helper for splitting parameter lists.
+// The field variables are the names a template prints a field with: the formatted
+// value replaces the raw "feld.wert" that a property publisher may have set, and the
+// field text is the label the form data gives a field.
 #pragma once
 
 #include <string>
@@ -17,31 +20,31 @@ inline const std::string& getTARQPRINT2_CONTEXT_PRINT_MODE() {
     return name;
 }
 inline const std::string& getPrintOutput_VAR_FIELD_SBKEY() {
-    static const std::string name = "ausgabe.feld.sachbereichSchluessel";
+    static const std::string name = "feld.sbschluessel";
     return name;
 }
 inline const std::string& getPrintOutput_VAR_FIELD_SB() {
-    static const std::string name = "ausgabe.feld.sachbereich";
+    static const std::string name = "feld.sb";
     return name;
 }
 inline const std::string& getPrintOutput_VAR_FIELD_KOLUMARKIERUNG() {
-    static const std::string name = "ausgabe.feld.kolumarkierung";
+    static const std::string name = "feld.kolumarkierung";
     return name;
 }
 inline const std::string& getPrintOutput_VAR_FIELD_VALUE() {
-    static const std::string name = "ausgabe.feld.wert";
+    static const std::string name = "feld.wert";
     return name;
 }
 inline const std::string& getPrintOutput_VAR_FIELD_KZ() {
-    static const std::string name = "ausgabe.feld.kennzahl";
+    static const std::string name = "feld.kz";
     return name;
 }
 inline const std::string& getPrintOutput_VAR_FIELD_KZVALUE() {
-    static const std::string name = "ausgabe.feld.kennzahlwert";
+    static const std::string name = "feld.kzwert";
     return name;
 }
 inline const std::string& getPrintOutput_FIELD_TEXT() {
-    static const std::string name = "ausgabe.feld.text";
+    static const std::string name = "feldtext";
     return name;
 }
 
