@@ -1,6 +1,6 @@
-// The one body every generated rule runs: announce the rule, walk its single
-// occurrence combination (no sub-area, first occurrence on every level), report
-// where the condition holds, and turn a run-time error into a finding of the rule.
+// The one body every generated rule runs (announce the rule, walk its one occurrence,
+// report where the condition holds, a run-time error as the rule's finding), with the
+// mandatory-field body and the value-set tests that the rules share.
 #pragma once
 
 #include <cstdint>
