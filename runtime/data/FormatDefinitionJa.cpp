@@ -11,10 +11,7 @@
 namespace mirtakrules_51_0 {
 
 FormatDefinitionJa::FormatDefinitionJa(const JaFormatParameter& p)
-    : typName_(std::string("Ja")),
-      wahrWert_(p.wahrWert == nullptr ? "" : p.wahrWert),
-      wahrWertWert_(wahrWert_),
-      laenge_(static_cast<int>(wahrWert_.size())) {}
+    : WahrheitswertFormat("Ja", p.wahrWert, std::nullopt) {}
 
 int FormatDefinitionJa::validate(FeldPruefKontext& kontext, const IMetaDataValidierung*) const {
     const std::string erwartet = detail::angezeigterWahrWert(kontext.getDarstellung(), wahrWert_);
@@ -23,23 +20,6 @@ int FormatDefinitionJa::validate(FeldPruefKontext& kontext, const IMetaDataValid
     }
     return meldeFormalenFehler(IFormaleFehlerConstants::feldJaFalsch,
                                replaceAll(fehlerText(detail::FEHLER_JA_FALSCH), "<trueValue>", erwartet), kontext);
-}
-
-const boost::any& FormatDefinitionJa::getMetaInfo(const std::string& schluessel) const {
-    if (schluessel == "MinLaenge" || schluessel == "MaxLaenge") {
-        return laenge_;
-    }
-    if (schluessel == "Feldtyp") {
-        return typName_;
-    }
-    if (schluessel == "WertWahr") {
-        return wahrWertWert_;
-    }
-    return leer_;
-}
-
-std::string FormatDefinitionJa::getText(const IMetaDataValidierung*, const DarstellungsInformation*) const {
-    return std::string();
 }
 
 std::string FormatDefinitionJa::konvertiereWert(const std::string& wert, const DarstellungsKonfiguration* darstellung,

@@ -2,7 +2,7 @@
 // yes text of the display settings), or absent.
 #pragma once
 
-#include "runtime/data/IFormatDefinition.h"
+#include "runtime/data/detail/WahrheitswertFormat.h"
 
 #include <string>
 
@@ -10,25 +10,16 @@ namespace mirtakrules_51_0 {
 
 struct JaFormatParameter;
 
-class FormatDefinitionJa : public IFormatDefinition {
+class FormatDefinitionJa : public detail::WahrheitswertFormat {
 public:
     explicit FormatDefinitionJa(const JaFormatParameter& parameter);
 
     int validate(FeldPruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
-    const boost::any& getMetaInfo(const std::string& schluessel) const override;
-    std::string getText(const IMetaDataValidierung* metadaten,
-                        const DarstellungsInformation* darstellung) const override;
     int getTyp() const override { return 4; }
     std::string konvertiereWert(const std::string& wert, const DarstellungsKonfiguration* darstellung,
                                 bool zurDarstellung,
                                 const IDefdatenSteuernummer* steuernummerDefinition) const override;
     int vergleiche(const std::string& a, const std::string& b) const override;
-
-private:
-    boost::any typName_;
-    std::string wahrWert_;
-    boost::any wahrWertWert_;
-    boost::any laenge_;
 };
 
 }  // namespace mirtakrules_51_0

@@ -8,18 +8,11 @@
 #include "runtime/data/detail/FormatFehlerIds.h"
 #include "runtime/data/detail/JaNeinTexte.h"
 
-#include <algorithm>
 
 namespace mirtakrules_51_0 {
 
 FormatDefinitionJaNein::FormatDefinitionJaNein(const JaNeinFormatParameter& p)
-    : typName_(std::string("JaNein")),
-      wahrWert_(p.wahrWert == nullptr ? "" : p.wahrWert),
-      falschWert_(p.falschWert == nullptr ? "" : p.falschWert),
-      wahrWertWert_(wahrWert_),
-      falschWertWert_(falschWert_),
-      minLaenge_(static_cast<int>(std::min(wahrWert_.size(), falschWert_.size()))),
-      maxLaenge_(static_cast<int>(std::max(wahrWert_.size(), falschWert_.size()))) {}
+    : WahrheitswertFormat("JaNein", p.wahrWert, p.falschWert) {}
 
 int FormatDefinitionJaNein::validate(FeldPruefKontext& kontext, const IMetaDataValidierung*) const {
     const std::string wahr = detail::angezeigterWahrWert(kontext.getDarstellung(), wahrWert_);
@@ -30,29 +23,6 @@ int FormatDefinitionJaNein::validate(FeldPruefKontext& kontext, const IMetaDataV
     const std::string text = replaceAll(replaceAll(fehlerText(detail::FEHLER_JA_NEIN_FALSCH), "<trueValue>", wahr),
                                         "<falseValue>", falsch);
     return meldeFormalenFehler(IFormaleFehlerConstants::feldJaNeinFalsch, text, kontext);
-}
-
-const boost::any& FormatDefinitionJaNein::getMetaInfo(const std::string& schluessel) const {
-    if (schluessel == "MinLaenge") {
-        return minLaenge_;
-    }
-    if (schluessel == "MaxLaenge") {
-        return maxLaenge_;
-    }
-    if (schluessel == "Feldtyp") {
-        return typName_;
-    }
-    if (schluessel == "WertWahr") {
-        return wahrWertWert_;
-    }
-    if (schluessel == "WertFalsch") {
-        return falschWertWert_;
-    }
-    return leer_;
-}
-
-std::string FormatDefinitionJaNein::getText(const IMetaDataValidierung*, const DarstellungsInformation*) const {
-    return std::string();
 }
 
 std::string FormatDefinitionJaNein::konvertiereWert(const std::string& wert,

@@ -2,7 +2,7 @@
 // by the yes and no texts of the display settings.
 #pragma once
 
-#include "runtime/data/IFormatDefinition.h"
+#include "runtime/data/detail/WahrheitswertFormat.h"
 
 #include <string>
 
@@ -10,29 +10,17 @@ namespace mirtakrules_51_0 {
 
 struct JaNeinFormatParameter;
 
-class FormatDefinitionJaNein : public IFormatDefinition {
+class FormatDefinitionJaNein : public detail::WahrheitswertFormat {
 public:
     explicit FormatDefinitionJaNein(const JaNeinFormatParameter& parameter);
 
     int validate(FeldPruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
-    const boost::any& getMetaInfo(const std::string& schluessel) const override;
-    std::string getText(const IMetaDataValidierung* metadaten,
-                        const DarstellungsInformation* darstellung) const override;
     int getTyp() const override { return 5; }
     std::string konvertiereWert(const std::string& wert, const DarstellungsKonfiguration* darstellung,
                                 bool zurDarstellung,
                                 const IDefdatenSteuernummer* steuernummerDefinition) const override;
     // The yes text sorts before every other text; all others compare equal.
     int vergleiche(const std::string& a, const std::string& b) const override;
-
-private:
-    boost::any typName_;
-    std::string wahrWert_;
-    std::string falschWert_;
-    boost::any wahrWertWert_;
-    boost::any falschWertWert_;
-    boost::any minLaenge_;
-    boost::any maxLaenge_;
 };
 
 }  // namespace mirtakrules_51_0

@@ -6,9 +6,9 @@
 #include "runtime/data/FeldPruefKontext.h"
 #include "runtime/data/FormatParameter.h"
 #include "runtime/data/detail/FormatFehlerIds.h"
+#include "runtime/data/detail/TextVergleich.h"
 
 #include <algorithm>
-#include <locale>
 #include <stdexcept>
 
 namespace mirtakrules_51_0 {
@@ -250,18 +250,7 @@ int FormatDefinitionString::vergleiche(const std::string& a, const std::string& 
         const auto pb = position(b);
         return pa < pb ? -1 : (pa > pb ? 1 : 0);
     }
-    // Byte by byte in the global locale's upper case, as signed chars, so bytes of
-    // multi-byte characters sort before the ASCII range.
-    const std::locale global;
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<signed char>(std::toupper(a[i], global));
-        const auto cb = static_cast<signed char>(std::toupper(b[i], global));
-        if (ca != cb) {
-            return ca < cb ? -1 : 1;
-        }
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    return detail::vergleicheOhneGrossKlein(a, b);
 }
 
 std::string FormatDefinitionString::getFehlertext() const {

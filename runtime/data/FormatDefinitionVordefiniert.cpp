@@ -5,11 +5,9 @@
 #include "runtime/data/FeldPruefKontext.h"
 #include "runtime/data/FormatParameter.h"
 #include "runtime/data/detail/FormatFehlerIds.h"
+#include "runtime/data/detail/TextVergleich.h"
 #include "runtime/verifiers/VordefinierteTypen.h"
 
-#include <algorithm>
-#include <cctype>
-#include <locale>
 #include <stdexcept>
 #include <utility>
 
@@ -91,17 +89,7 @@ std::string FormatDefinitionVordefiniert::konvertiereWert(const std::string& wer
 }
 
 int FormatDefinitionVordefiniert::vergleiche(const std::string& a, const std::string& b) const {
-    // Byte by byte in the global locale's upper case, as signed chars; a prefix sorts first.
-    const std::locale global;
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<signed char>(std::toupper(a[i], global));
-        const auto cb = static_cast<signed char>(std::toupper(b[i], global));
-        if (ca != cb) {
-            return ca < cb ? -1 : 1;
-        }
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    return detail::vergleicheOhneGrossKlein(a, b);
 }
 
 }  // namespace mirtakrules_51_0
