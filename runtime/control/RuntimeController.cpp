@@ -1,9 +1,12 @@
 #include "runtime/control/RuntimeController.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "runtime/control/RegelWertOperationen.h"
 #include "runtime/control/RtDaten.h"
 #include "runtime/control/UsbNummerierung.h"
+#include "runtime/control/ValidationLogger.h"
 #include "runtime/control/ValidierungsModus.h"
 #include "runtime/core/FeldReferenz.h"
 #include "runtime/core/GebundeneFeldReferenz.h"
@@ -239,6 +242,75 @@ WRURationalNumber RuntimeController::anzahlUsbInstanzen() const {
 
 WRURationalNumber RuntimeController::anzahlInstanzen(const std::string& topElement, std::int32_t usb) const {
     return WRURationalNumber(daten_.getAnzahlInstanzen(topElement, usb), false, true, false, false);
+}
+
+WRUDate RuntimeController::datumAusText(const std::string& text, const std::string& muster) const {
+    if (text.empty()) {
+        return NO_DATE;
+    }
+    TeilbekanntesDatum datum(text, muster);
+    if (!datum.hasParts()) {
+        return NO_DATE;
+    }
+    return WRUDate(datum.toPtimeWithYear(meta_.getVZJahr()), false, false);
+}
+
+WRUDate RuntimeController::datumAusFeld(const RtInternalIdentifier& identifier, bool periodenbeginn,
+                                        const std::string& muster) const {
+    const WRUString text = getString(identifier);
+    if (text.isUnknown() || text.isUndefined()) {
+        return WRUDate(kKeinDatum, text.isUnknown(), text.isUndefined());
+    }
+    TeilbekanntesDatum datum(text.getText(), muster);
+    if (datum.isYearUnknown()) {
+        return UNDEFINED_DATE;
+    }
+    if (!datum.hasParts()) {
+        return NO_DATE;
+    }
+    try {
+        datum.completeForPeriod(toDatumErgaenzung(periodenbeginn));
+        return WRUDate(datum.toPtime(), false, false);
+    } catch (const std::exception&) {
+        // A text the pattern does not fit reads as no date, as every date of a field does.
+        return NO_DATE;
+    }
+}
+
+WRURationalNumber RuntimeController::rundeKaufmaennisch(const WRURationalNumber& zahl, std::int32_t k) const {
+    return mirtakrules_51_0::rundeKaufmaennisch(zahl, k);
+}
+WRURationalNumber RuntimeController::rundeKaufmaennisch(const RtInternalIdentifier& identifier, std::int32_t k) const {
+    return mirtakrules_51_0::rundeKaufmaennisch(getZahl(identifier), k);
+}
+WRURationalNumber RuntimeController::rundeAuf(const WRURationalNumber& zahl, std::int32_t k) const {
+    return mirtakrules_51_0::rundeAuf(zahl, k);
+}
+WRURationalNumber RuntimeController::rundeAuf(const RtInternalIdentifier& identifier, std::int32_t k) const {
+    return mirtakrules_51_0::rundeAuf(getZahl(identifier), k);
+}
+WRURationalNumber RuntimeController::rundeAb(const WRURationalNumber& zahl, std::int32_t k) const {
+    return mirtakrules_51_0::rundeAb(zahl, k);
+}
+WRURationalNumber RuntimeController::rundeAb(const RtInternalIdentifier& identifier, std::int32_t k) const {
+    return mirtakrules_51_0::rundeAb(getZahl(identifier), k);
+}
+WRURationalNumber RuntimeController::betrag(const WRURationalNumber& zahl) const {
+    return mirtakrules_51_0::betrag(zahl);
+}
+WRURationalNumber RuntimeController::betrag(const RtInternalIdentifier& identifier) const {
+    return mirtakrules_51_0::betrag(getZahl(identifier));
+}
+WRURationalNumber RuntimeController::betrag(const IterationState& zustand, const FeldReferenz& referenz) const {
+    return mirtakrules_51_0::betrag(getZahl(zustand, referenz));
+}
+
+std::int64_t RuntimeController::startTime() const {
+    return logger_.startZeit();
+}
+
+void RuntimeController::logElapsed(const std::string& label, std::int32_t anzahl, std::int64_t start) const {
+    logger_.logDauerMitAnzahl(label, anzahl, start);
 }
 
 WRUString alsWRUString(std::string text) {

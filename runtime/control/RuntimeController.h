@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/date_time/posix_time/ptime.hpp>
@@ -24,6 +25,7 @@ class FeldReferenz;
 class GebundeneFeldReferenz;
 class IErgebnis;
 class IterationState;
+class RepetitionNotUniqueErrorCache;
 class RtDaten;
 class ValidationLogger;
 class ValidierungsModus;
@@ -104,6 +106,30 @@ public:
     bool hatEinVorkommenMitWert(GebundeneFeldReferenz& gebunden) const;
     bool hatEinVorkommenNichtLeer(GebundeneFeldReferenz& gebunden) const;
 
+    // Group instances, numbering and rows (RuntimeControllerInstanzen.cpp). An index
+    // or sub-area number of 0 is not given; the sub-area number is an internal one.
+    ValidationResult istInstanzLeer(const std::string& topElement, std::int32_t index, std::int32_t usb) const;
+    ValidationResult istInstanzLeer(const std::string& topElement, std::int32_t index, std::int32_t usb,
+                                    const IterationState& zustand, const FeldReferenz& referenz) const;
+    ValidationResult istInstanzVorhanden(const std::string& topElement, std::int32_t index, std::int32_t usb) const;
+    ValidationResult istInstanzVorhanden(const std::string& topElement, std::int32_t index, std::int32_t usb,
+                                         const IterationState& zustand, const FeldReferenz& referenz) const;
+    // The codes -6 and -4 resolved through the semantic-index map (-5 when no
+    // instance holds the value); any other index unchanged.
+    std::int32_t loeseIndexCodeAuf(const std::string& topElement, std::int32_t index, const IterationState& zustand,
+                                   const FeldReferenz& referenz) const;
+    ValidationResult sindUsbNummernLueckenlos(const std::string& topElement) const;
+    ValidationResult sindInstanzNummernLueckenlos(const std::string& topElement, std::int32_t usb) const;
+    // The opposite direction: True for second indices with a gap, Unknown for 1 to n.
+    ValidationResult hatLueckeInNummern(const IterationState& zustand,
+                                        const std::vector<FeldReferenz>& referenzen) const;
+    // Unknown when the current row holds values while the row before it is empty.
+    ValidationResult zeilenNichtAufsteigend(const IterationState& zustand,
+                                            const std::vector<FeldReferenz>& referenzen) const;
+    // False, with the rule reported as not evaluated, when a sub-area index field
+    // of the payload was wrong.
+    bool pruefeUsbIndexFelder();
+
     // Aggregation over occurrences (RuntimeControllerAggregate.cpp). An overflow
     // throws std::overflow_error, which the calling rule reports as its finding.
     // The combine loop; instantiated for the five combiner kinds.
@@ -129,6 +155,10 @@ public:
     WRUDate maxDatum(const std::vector<WRUDate>& werte) const;
     WRUDate minDatum(const std::vector<WRUDate>& werte) const;
     WRURationalNumber anzahlVorhanden(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen) const;
+    // Key references with their member references, in the rule's order.
+    using Instanzgruppen = std::vector<std::pair<FeldReferenz, std::vector<FeldReferenz>>>;
+    // Key combinations in which some member holds a value, each counted once.
+    WRURationalNumber anzahlBelegterInstanzen(const IterationState& zustand, const Instanzgruppen& gruppen) const;
     WRURationalNumber anzahlGleicherTexte(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
                                           const std::string& text) const;
     WRURationalNumber anzahlGleicherZahlen(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
@@ -157,6 +187,73 @@ public:
                                                         const std::vector<FeldReferenz>& referenzen) const;
     ValidationResult ueberschneidetKeinenZeitraum(const IterationState& zustand, const FeldReferenz& erste,
                                                   const std::vector<FeldReferenz>& referenzen) const;
+
+    // Whether the tested references' values occur among the other references'
+    // values, among literal texts, or among prepared sets. Values compare as numbers
+    // when the first tested reference's field has a number format; the prepared
+    // forms take the number set (used when `numerisch`), the text set, whether the
+    // collected values are open, and whether the test is to be skipped.
+    ValidationResult einerDerWerteEnthalten(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                            const std::vector<FeldReferenz>& andere) const;
+    ValidationResult einerDerWerteEnthalten(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                            const std::set<std::string>& texte) const;
+    ValidationResult einerDerWerteEnthalten(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                            const std::set<WRURationalNumber>& zahlen,
+                                            const std::set<std::string>& texte, bool offen, bool ueberspringen,
+                                            bool numerisch) const;
+    ValidationResult keinerDerWerteEnthalten(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                             const std::vector<FeldReferenz>& andere) const;
+    ValidationResult keinerDerWerteEnthalten(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                             const std::set<std::string>& texte) const;
+    ValidationResult keinerDerWerteEnthalten(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                             const std::set<WRURationalNumber>& zahlen,
+                                             const std::set<std::string>& texte, bool offen, bool numerisch) const;
+    ValidationResult alleWerteEnthalten(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                        const std::vector<FeldReferenz>& andere) const;
+    ValidationResult alleWerteEnthalten(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                        const std::set<std::string>& texte) const;
+    ValidationResult alleWerteEnthalten(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                        const std::set<WRURationalNumber>& zahlen, const std::set<std::string>& texte,
+                                        bool offen, bool ueberspringen, bool numerisch) const;
+    // False when the state's row repeats the values of another row of the group
+    // spanned by the layer positions (index positions of the state, 0 the sub-area)
+    // and the last layer. The cache is filled by the first call and reused by later
+    // calls with the same cache; the index-field paths feed a semantic level.
+    ValidationResult sindWiederholungenEindeutig(const IterationState& zustand,
+                                                 const std::vector<FeldReferenz>& referenzen,
+                                                 const std::vector<std::int32_t>& ebenen,
+                                                 RepetitionNotUniqueErrorCache& cache,
+                                                 const std::vector<std::string>& indexFeldPfade) const;
+    // The stored value checked against a predefined type (a type name outside the
+    // seventeen throws std::runtime_error); True for an occurrence without value.
+    ValidationResult entsprichtTyp(const IterationState& zustand, const FeldReferenz& referenz,
+                                   const std::string& typName) const;
+    ValidationResult entsprichtNichtTyp(const IterationState& zustand, const FeldReferenz& referenz,
+                                        const std::string& typName) const;
+    // Whether the first reference's value is among the table values of the keys;
+    // an empty list throws std::out_of_range.
+    ValidationResult istTabellenWert(const IterationState& zustand, const std::vector<FeldReferenz>& referenzen,
+                                     const std::vector<WRUString>& schluessel) const;
+
+    // Dates read from a text or a field in a date pattern (letters d, M, y).
+    WRUDate datumAusText(const std::string& text, const std::string& muster) const;
+    // A field date with unknown parts completed for the period start or end.
+    WRUDate datumAusFeld(const RtInternalIdentifier& identifier, bool periodenbeginn, const std::string& muster) const;
+
+    // Rounding and absolute value of numbers and of field values.
+    WRURationalNumber rundeKaufmaennisch(const WRURationalNumber& zahl, std::int32_t kommastellen) const;
+    WRURationalNumber rundeKaufmaennisch(const RtInternalIdentifier& identifier, std::int32_t kommastellen) const;
+    WRURationalNumber rundeAuf(const WRURationalNumber& zahl, std::int32_t kommastellen) const;
+    WRURationalNumber rundeAuf(const RtInternalIdentifier& identifier, std::int32_t kommastellen) const;
+    WRURationalNumber rundeAb(const WRURationalNumber& zahl, std::int32_t kommastellen) const;
+    WRURationalNumber rundeAb(const RtInternalIdentifier& identifier, std::int32_t kommastellen) const;
+    WRURationalNumber betrag(const WRURationalNumber& zahl) const;
+    WRURationalNumber betrag(const RtInternalIdentifier& identifier) const;
+    WRURationalNumber betrag(const IterationState& zustand, const FeldReferenz& referenz) const;
+
+    // Time measurement around a rule body, through the run's logger.
+    std::int64_t startTime() const;
+    void logElapsed(const std::string& label, std::int32_t anzahl, std::int64_t start) const;
 
     const ValidationLogger& getLogger() const { return logger_; }
     RtDaten& getDaten() const { return daten_; }

@@ -7,6 +7,7 @@
 
 #include "runtime/control/detail/Vorkommen.h"
 #include "runtime/core/Combiner.h"
+#include "runtime/core/IterationsKnoten.h"
 #include "runtime/data/IMetaDataValidierung.h"
 
 namespace mirtakrules_51_0 {
@@ -166,6 +167,31 @@ WRURationalNumber RuntimeController::anzahlVorhanden(const IterationState& zusta
         }
     }
     return zahl(anzahl, offen || anzahl < gesamt, offen);
+}
+
+WRURationalNumber RuntimeController::anzahlBelegterInstanzen(const IterationState& zustand,
+                                                             const Instanzgruppen& gruppen) const {
+    std::int64_t anzahl = 0;
+    std::int64_t gesamt = 0;
+    for (const auto& [schluessel, mitglieder] : gruppen) {
+        IterationsKnoten knoten(schluessel, mitglieder, zustand);
+        gesamt += knoten.getAnzahlKombinationen();
+        knoten.begrenzeAufDaten(daten_);
+        for (RtInternalIdentifier id = knoten.next(); !IterationsKnoten::istEnde(id); id = knoten.next()) {
+            const std::int32_t feldzustand = getFeldzustand(id, false);
+            if (feldzustand == FeldzustandNichtAdressierbar) {
+                return UNDEFINED_NUMBER;
+            }
+            if (feldzustand == FeldzustandMitWert) {
+                ++anzahl;
+                // One filled member is enough for its key combination.
+                if (!knoten.weiterschalten()) {
+                    break;
+                }
+            }
+        }
+    }
+    return zahl(anzahl, anzahl < gesamt, false);
 }
 
 namespace {

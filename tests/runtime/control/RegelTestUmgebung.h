@@ -1,6 +1,7 @@
 // What the validation-run tests share: the small metadata set with occurrence limits
 // and allowed characters, a format whose check answers by the value, a collector
-// that keeps findings by severity, and a rule runner with a few hand-written rules.
+// that keeps findings by severity, a rule runner with a few hand-written rules, and
+// a controller over its own data store with a plain or a recording logger.
 #pragma once
 
 #include <cstdint>
@@ -195,9 +196,26 @@ private:
     }
 };
 
+// Keeps one line per trace, info text and time measurement; traces are on.
+class MerkLogger : public ValidationLogger {
+public:
+    explicit MerkLogger(ILogger*) : ValidationLogger(nullptr) {}
+    void ruleNotEvaluated(const std::string& regel, const std::string& grund) const override {
+        zeilen.push_back("nicht ausgewertet <" + regel + ">: " + grund);
+    }
+    void logText1(const std::string& text) const override { zeilen.push_back("info: " + text); }
+    bool getLogStufe() const override { return true; }
+    std::int64_t startZeit() const override { return 4711; }
+    void logDauerMitAnzahl(const std::string& label, std::int32_t anzahl, std::int64_t start) const override {
+        zeilen.push_back("dauer: " + label + " " + std::to_string(anzahl) + " " + std::to_string(start));
+    }
+    mutable std::vector<std::string> zeilen;
+};
+
 // A controller over a data store of its own, for tests that fill the store directly.
-struct ControllerUmgebung {
-    ControllerUmgebung()
+template <typename Logger>
+struct ControllerUmgebungMit {
+    ControllerUmgebungMit()
         : kommando(regeln, modus, typ.meta, nullptr), rtDaten(typ.meta, &modus, nullptr), logger(nullptr),
           controller(ergebnis, rtDaten, logger, modus, typ.meta, kommando) {
         rtDaten.setDaten(&daten);
@@ -210,8 +228,10 @@ struct ControllerUmgebung {
     ValidationCommand kommando;
     DatenImpl daten;
     RtDaten rtDaten;
-    ValidationLogger logger;
+    Logger logger;
     MainValidatorController controller;
 };
+
+using ControllerUmgebung = ControllerUmgebungMit<ValidationLogger>;
 
 }  // namespace mirtakrules_51_0::regeltest

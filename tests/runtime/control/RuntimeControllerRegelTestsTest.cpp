@@ -2,79 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/date_time/posix_time/posix_time.hpp>
+
 #include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "runtime/control/RegelTestUmgebung.h"
+#include "runtime/control/RegelFixture.h"
 #include "runtime/control/RtDaten.h"
 #include "runtime/core/FeldReferenz.h"
 #include "runtime/core/IterationState.h"
+#include "runtime/data/FormatDefinitionDatum.h"
 #include "runtime/data/FormatDefinitionZahl.h"
 #include "runtime/data/FormatParameter.h"
 
 namespace mirtakrules_51_0 {
 namespace {
 
-// Accepts every combination: a reference with it counts as filtered.
-class AlleFilter : public IIterationsFilter {
-public:
-    bool akzeptiert(const IterationState&) const override { return true; }
-};
+namespace bpt = boost::posix_time;
+using regeltest::erwarte;
+using regeltest::Fall;
 
-const AlleFilter kFilter;
-const ZahlFormatParameter kPositiv{false, true, false, -1, -1, -1, -1, -1, -1, -1, true, "", ""};
-const ZahlFormatParameter kMitNegativ{true, true, false, -1, -1, -1, -1, -1, -1, -1, true, "", ""};
-
-// The rule tests over a single amount pair and a group of five repeated amounts and
-// texts, filled per test.
-class RuntimeControllerRegelTestsTest : public ::testing::Test, protected regeltest::ControllerUmgebung {
-protected:
-    RuntimeControllerRegelTestsTest() {
-        typ.meta.feld("Betrag", {"/Anmeldungssteuern/Person/Betrag", &positiv});
-        typ.meta.feld("Saldo", {"/Anmeldungssteuern/Person/Saldo", &mitNegativ});
-        typ.meta.maxIndices("Betrag", {1, 5, 1});
-        typ.meta.maxIndices("Saldo", {1, 5, 1});
-    }
-
-    static RtInternalIdentifier person(const char* feld, std::int32_t i) {
-        return RtInternalIdentifier(feld, {1, i, 1}, -2);
-    }
-    static RtInternalIdentifier einzel(const char* feld) { return RtInternalIdentifier(feld, {1, 1, 1, 1}, -2); }
-    // Person 1 to 5 of a repeated field, filtered or not.
-    static FeldReferenz alle(const char* feld, bool gefiltert = false, std::int32_t bis = 5) {
-        return FeldReferenz(feld, {-2, -2}, {{1, 1}, {1, bis}, {1, 1}}, SemanticIndexTemplate(), false, "",
-                            gefiltert ? &kFilter : nullptr, 0);
-    }
-    static FeldReferenz eine(const char* feld) {
-        return FeldReferenz(feld, {-2, -2}, {{1, 1}, {1, 1}, {1, 1}, {1, 1}}, SemanticIndexTemplate(), false, "",
-                            nullptr, 0);
-    }
-    // Stores the given texts as persons 1, 2, ...; an empty text leaves one out.
-    void personen(const char* feld, const std::vector<std::string>& werte) {
-        for (std::size_t i = 0; i < werte.size(); ++i) {
-            if (werte[i] == "!") {
-                rtDaten.setzeFormalenFehler(person(feld, static_cast<std::int32_t>(i + 1)));
-            } else if (!werte[i].empty()) {
-                rtDaten.speichereWert(person(feld, static_cast<std::int32_t>(i + 1)), werte[i], werte[i]);
-            }
-        }
-    }
-
-    IterationState zustand{{-2, 1, 1, 1, 1}, ""};
-    FormatDefinitionZahl positiv{kPositiv};
-    FormatDefinitionZahl mitNegativ{kMitNegativ};
-};
-
-void erwarte(const char* name, const WRURationalNumber& r, const char* wert, bool undefined, bool groesser,
-             bool kleiner) {
-    EXPECT_TRUE(r.getWert() == RationalNumber(std::string_view(wert))) << name << ": " << r.getWert().toString();
-    EXPECT_EQ(r.isUndefined(), undefined) << name;
-    EXPECT_EQ(r.mayBeGreater(), groesser) << name;
-    EXPECT_EQ(r.mayBeSmaller(), kleiner) << name;
-}
+using RuntimeControllerRegelTestsTest = regeltest::RegelFixture;
 
 TEST_F(RuntimeControllerRegelTestsTest, SumOverRepeatedAmountsWithMissingOccurrences) {
     personen("Betrag", {"100", "", "50"});
@@ -101,6 +52,69 @@ TEST_F(RuntimeControllerRegelTestsTest, SumOfFilledSummandsIsExactAndAStoredZero
     rtDaten.speichereWert(einzel("Kz42"), "9223372036854775807", "9223372036854775807");
     rtDaten.speichereWert(einzel("Kz43"), "1", "1");
     EXPECT_THROW(controller.summe(zustand, {eine("Kz42"), eine("Kz43")}), std::overflow_error);
+    try {
+        controller.summe(zustand, {eine("Kz42"), eine("Kz43")});
+    } catch (const std::runtime_error& e) {
+        // A runtime error: the rule's handler reports it as an evaluation error.
+        EXPECT_STREQ(e.what(), "Arithmetischer Überlauf bei der Berechnung eines Aggregats");
+    }
+}
+
+TEST_F(RuntimeControllerRegelTestsTest, AggregatesOverGapsGiveThePartsFlags) {
+    personen("Betrag", {"3", "", "7"});
+    personen("Saldo", {"", "5", ""});
+    rtDaten.speichereWert(RtInternalIdentifier("Saldo", {1, 1, 2}, -2), "4", "4");
+    const FeldReferenz eigeneEbene("Saldo", {-2, -2}, {{1, 1}, {1, 1}, {1, 4}}, SemanticIndexTemplate(), false, "",
+                                   nullptr, 0);
+    struct Aggregat {
+        const char* name;
+        WRURationalNumber wert;
+        const char* erwartet;
+        bool groesser;
+        bool kleiner;
+    };
+    const std::vector<Aggregat> faelle = {
+        {"sum of only empty summands", controller.summe(zustand, {alle("Saldo", false, 1)}), "0", true, true},
+        {"largest over 3, empty, 7", controller.maxWert(zustand, {alle("Betrag", false, 3)}), "7", true, false},
+        {"smallest over 3, empty, 7", controller.minWert(zustand, {alle("Betrag", false, 3)}), "3", false, true},
+        {"first number after an empty one", controller.ersteZahl(zustand, {alle("Saldo", false, 2)}), "5", false,
+         true},
+        {"first number before an empty one", controller.ersteZahl(zustand, {alle("Betrag", false, 2)}), "3", false,
+         false},
+        {"first number of a filtered reference", controller.ersteZahl(zustand, {alle("Betrag", true, 3)}), "3", true,
+         true},
+        {"count present over 3, empty, 7", controller.anzahlVorhanden(zustand, {alle("Betrag", false, 3)}), "2", true,
+         false},
+        {"highest filled last index", controller.hoechsterBelegterIndex(zustand, {eigeneEbene}), "2", true, false},
+    };
+    for (const Aggregat& f : faelle) {
+        erwarte(f.name, f.wert, f.erwartet, false, f.groesser, f.kleiner);
+    }
+}
+
+TEST_F(RuntimeControllerRegelTestsTest, FirstAndLatestDatesAndTexts) {
+    const DatumFormatParameter kDatum{"dd.MM.yyyy", false, 3, "", 0};
+    const FormatDefinitionDatum datum(kDatum);
+    typ.meta.feld("PersonDatum", {"/Anmeldungssteuern/Person/Datum", &datum});
+    personen("PersonDatum", {"01.01.2023", "", "01.05.2023", "15.03.0000", "02.02.2023"});
+    personen("PersonName", {"", "01", "02"});
+    const WRUDate spaetestes = controller.maxDatum(zustand, {alle("PersonDatum", false, 3)});
+    EXPECT_EQ(spaetestes.getWert(), bpt::time_from_string("2023-05-01 00:00:00"));
+    EXPECT_TRUE(spaetestes.isUnknown()) << "the empty occurrence reads as an unknown non-date";
+    const WRUDate erstes = controller.erstesDatum(zustand, {alle("PersonDatum", false, 3)});
+    EXPECT_EQ(erstes.getWert(), bpt::time_from_string("2023-01-01 00:00:00"));
+    EXPECT_FALSE(erstes.isUnknown());
+    const FeldReferenz abVier("PersonDatum", {-2, -2}, {{1, 1}, {4, 5}, {1, 1}}, SemanticIndexTemplate(), false, "",
+                              nullptr, 0);
+    EXPECT_TRUE(controller.erstesDatum(zustand, {abVier}).isUndefined()) << "unknown year before a valid date";
+
+    const WRUString text = controller.ersterString(zustand, {alle("PersonName", false, 3)});
+    EXPECT_EQ(text.getText(), "01");
+    EXPECT_FALSE(text.isUnknown());
+    const WRUString keiner = controller.ersterString(zustand, {alle("Saldo", false, 3)});
+    EXPECT_TRUE(keiner.isUnknown() && keiner.getText().empty()) << "only empty occurrences";
+    erwarte("distinct texts with an empty occurrence", controller.anzahlVerschiedenerTexte(zustand, {alle("PersonName", false, 3)}),
+            "2", false, true, false);
 }
 
 TEST_F(RuntimeControllerRegelTestsTest, CountingAggregates) {
@@ -108,6 +122,11 @@ TEST_F(RuntimeControllerRegelTestsTest, CountingAggregates) {
     personen("Betrag", {"0", "1", "0"});
     erwarte("distinct texts", controller.anzahlVerschiedenerTexte(zustand, {alle("PersonName")}), "2", false, true,
             false);
+    erwarte("distinct texts, all filled", controller.anzahlVerschiedenerTexte(zustand, {alle("PersonName", false, 3)}),
+            "2", false, false, false);
+    erwarte("equal numbers, all filled",
+            controller.anzahlGleicherZahlen(zustand, {alle("Betrag", false, 3)}, WRURationalNumber("0")), "2", false,
+            false, false);
     erwarte("present", controller.anzahlVorhanden(zustand, {alle("PersonName")}), "3", false, true, false);
     erwarte("equal numbers", controller.anzahlGleicherZahlen(zustand, {alle("Betrag")}, WRURationalNumber("0")), "2",
             false, true, false);
@@ -124,12 +143,7 @@ TEST_F(RuntimeControllerRegelTestsTest, PresenceTestsOverReferences) {
     personen("PersonName", {"a", "", "b"});
     rtDaten.speichereWert(einzel("Kz42"), "1", "1");
     rtDaten.setzeFormalenFehler(einzel("Name"));
-    struct Fall {
-        const char* name;
-        std::function<ValidationResult()> test;
-        ValidationResult erwartet;
-    };
-    const std::vector<Fall> faelle = {
+    regeltest::pruefe({
         {"istVorhanden on an empty list", [&] { return controller.istVorhanden(zustand, {}); }, Unknown},
         {"istLeer on an empty list", [&] { return controller.istLeer(zustand, {}); }, False},
         {"sindAlleLeer on an empty list", [&] { return controller.sindAlleLeer(zustand, {}); }, True},
@@ -147,10 +161,7 @@ TEST_F(RuntimeControllerRegelTestsTest, PresenceTestsOverReferences) {
         {"exactly one", [&] { return controller.genauEinerVorhanden(zustand, {eine("Kz42"), eine("Kz43")}); }, True},
         {"all or none of a partly filled group", [&] { return controller.sindAlleOderKeinerVorhanden(zustand, {eine("Kz42"), eine("Kz43")}); }, Unknown},
         {"all or none of an empty group", [&] { return controller.sindAlleOderKeinerVorhanden(zustand, {eine("Kz43")}); }, True},
-    };
-    for (const Fall& f : faelle) {
-        EXPECT_EQ(f.test(), f.erwartet) << f.name;
-    }
+    });
 }
 
 }  // namespace

@@ -1,37 +1,21 @@
 #include "runtime/data/ITableCache.h"
 
 #include "FormatPruefung.h"
+#include "runtime/GepackteTabellen.h"
 #include "runtime/data/FormatDefinitionString.h"
 #include "runtime/data/FormatParameter.h"
 #include "runtime/data/MetaDatenartVZApp.h"
 #include "TestTabellen.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
-#include <list>
 #include <stdexcept>
 
 namespace mirtakrules_51_0 {
 namespace {
 
-// Compressed CSV texts that outlive the records pointing to them.
-class GepackteTabellen {
-public:
-    TabellenDeskriptor satz(const char* name, const std::string& csv) {
-        uLongf laenge = compressBound(static_cast<uLong>(csv.size()));
-        std::string& daten = daten_.emplace_back(laenge, '\0');
-        compress(reinterpret_cast<Bytef*>(daten.data()), &laenge, reinterpret_cast<const Bytef*>(csv.data()),
-                 static_cast<uLong>(csv.size()));
-        return {name, static_cast<std::int32_t>(csv.size()), static_cast<std::int32_t>(laenge),
-                reinterpret_cast<const unsigned char*>(daten.data())};
-    }
-
-private:
-    std::list<std::string> daten_;
-};
-
-constexpr TabellenDeskriptor kEnde = {nullptr, 0, 0, nullptr};
+using testtabellen::GepackteTabellen;
+using testtabellen::kEnde;
 
 void erwarteFehler(const std::function<void()>& aufruf, const std::string& text) {
     try {
