@@ -76,10 +76,8 @@ void jahresangabe(MainValidatorController& c, const JahresangabeRegel& regel) {
     }
     const Referenzen zeitraumListe{zeitraum};
     pruefeRegel(c, regel.kopf, kPemoEbenen, [&](const IterationState& zustand) {
-        if (!nichtWahr(c.istLeer(zustand, zeitraumListe))) {
-            return false;
-        }
-        return nichtWahr(erlaubterZeitraum(c, zustand, zeitraum, regel)) &&
+        return nichtWahr(c.istLeer(zustand, zeitraumListe)) &&
+               nichtWahr(erlaubterZeitraum(c, zustand, zeitraum, regel)) &&
                nichtWahr(c.sindAlleLeer(zustand, jahresfelder));
     });
 }
