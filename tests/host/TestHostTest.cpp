@@ -109,7 +109,7 @@ TEST(TestHost, ReadListsEveryBlocksHeaderAndFieldValues) {
         "  NutzdatenArt: Anmeldungssteuern\n"
         "  NutzdatenVersion: 2023\n"
         "  AnhaengeVersion: \n"
-        "  fields: 19\n"
+        "  fields: 22\n"
         "    /Anmeldungssteuern/DatenLieferant/Name [1,1,1] = Lohnbüro Müller\n";
     EXPECT_EQ(one.out.substr(0, head.size()), head);
     EXPECT_NE(one.out.find("    /Anmeldungssteuern/Steuerfall/Pemo/Kz83 [1,1,1,1] = 1333.32\n"), std::string::npos);
