@@ -1,5 +1,6 @@
 // The test host's check mode, run as a separate process with the check validator
-// preloaded in place of the module's missing generated validator.
+// preloaded in place of the module's generated validator, so that the findings
+// stay fixed whatever the rules do.
 #include <gtest/gtest.h>
 
 #include "host/HostProcess.h"
@@ -15,15 +16,11 @@ namespace {
 
 using CheckRun = tarq::plugin2::testing::HostRun;
 
-// `withValidator` preloads the check validator; the sanitizer build needs its link
-// order check relaxed for a preloaded library.
-CheckRun check(const std::string& arguments, bool withValidator = true) {
-    std::string command;
-    if (withValidator) {
-        command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=") +
-                  PEMO_CHECK_VALIDATOR + " ";
-    }
-    command += std::string(PEMO_BINARY_DIR) + "/pemo_testhost check " + arguments + " 2>/dev/null";
+// The sanitizer build needs its link order check relaxed for a preloaded library.
+CheckRun check(const std::string& arguments) {
+    const std::string command =
+        std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=") + PEMO_CHECK_VALIDATOR +
+        " " + PEMO_BINARY_DIR + "/pemo_testhost check " + arguments + " 2>/dev/null";
     return tarq::plugin2::testing::runCommand(command);
 }
 
@@ -78,17 +75,15 @@ TEST(CheckMode, ProblemsOfTheCallEndWithStatusTwo) {
     struct Case {
         const char* name;
         std::string arguments;
-        bool withValidator;
         std::string out;
     };
     const std::vector<Case> cases = {
-        {"missing file", "/no/such/envelope.xml", true, ""},
-        {"unknown option", "--frei " + kEinBlock, true, ""},
-        {"bad rule kind", "--rule-kind 2 " + kEinBlock, true, ""},
-        {"no validator in the module", kEinBlock, false, "result: 610001032\n"},
+        {"missing file", "/no/such/envelope.xml", ""},
+        {"unknown option", "--frei " + kEinBlock, ""},
+        {"bad rule kind", "--rule-kind 2 " + kEinBlock, ""},
     };
     for (const Case& c : cases) {
-        const CheckRun run = check(c.arguments, c.withValidator);
+        const CheckRun run = check(c.arguments);
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_EQ(run.out, c.out) << c.name;
     }
