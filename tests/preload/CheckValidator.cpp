@@ -1,6 +1,6 @@
 // A validator for the test host's check mode, built as a library that the tests
-// preload into the test host: its creation function replaces the module's empty
-// default. It answers the data type's meta values, hands out the module's own
+// preload into the test host: its creation function replaces the module's own
+// validator, so that the findings stay fixed. It answers the data type's meta values, hands out the module's own
 // meta data and reports two fixed findings:
 //   error rules (kinds 0, 3): Kz83 is not the sum of Kz42 and Kz61 (error 150000083);
 //   hint rules (kinds 1, 3): Kz49 is 0.00 (hint 150000049).
