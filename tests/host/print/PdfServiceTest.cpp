@@ -2,12 +2,7 @@
 // classes and a block of values; the PDF written is read back with pdftotext.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,44 +11,13 @@
 #include "host/print/PdfResultCodes.h"
 #include "host/print/PdfService.h"
 #include "host/print/FakePrintClasses.h"
+#include "host/print/PdfText.h"
 
 namespace tarq::print2::enginetest {
 namespace {
 
 namespace fs = std::filesystem;
 using engine::PdfService;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string smallTemplate() { return readFile(fs::path(PEMO_TEST_DATA) / "host/print/kleine_vorlage.xml"); }
-
-// The text of a PDF file as pdftotext reads it, in the page's physical layout.
-std::string pdfText(const fs::path& pdf) {
-    const fs::path out = pdf.string() + ".txt";
-    const std::string command = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' '" + out.string() + "'";
-    if (std::system(command.c_str()) != 0) {
-        return "(pdftotext fehlgeschlagen)";
-    }
-    return readFile(out);
-}
-
-// Each part occurs after the previous one.
-::testing::AssertionResult inOrder(const std::string& text, const std::vector<std::string>& parts) {
-    std::size_t at = 0;
-    for (const std::string& part : parts) {
-        const auto found = text.find(part, at);
-        if (found == std::string::npos) {
-            return ::testing::AssertionFailure() << "'" << part << "' fehlt (in dieser Reihenfolge) in:\n" << text;
-        }
-        at = found + part.size();
-    }
-    return ::testing::AssertionSuccess();
-}
 
 FakeValues pemoValues() {
     return {{kPemo + "Steuernummer", "2181508150"}, {kPemo + "Zeitraum", "01"},  {kPemo + "Kz42", "123456"},
@@ -63,21 +27,17 @@ FakeValues pemoValues() {
 class PdfServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pdfservice_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         registerTestClasses(factory_);
         hookRecord().clear();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::uint32_t print(const FakeValues& values, const std::string& fileName, const std::string& text) {
         FakePrintDaten block(values, fileName, request_.getControlData());
         return service_.createPdf(request_, block, factory_, {}, text, false, nullptr, false);
     }
 
-    fs::path dir_;
+    TemporaryDirectory temporary_;
+    const fs::path& dir_ = temporary_.path();
     ObjectFactory factory_;
     plugin2::standin::EnvelopeRequest request_{""};
     PdfService service_;
