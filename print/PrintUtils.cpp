@@ -1,15 +1,185 @@
 #include "print/PrintUtils.h"
 
+#include <zlib.h>
+
+#include <exception>
+#include <limits>
+#include <memory>
+
+#include "frame/HostFactoryAccess.h"
+#include "frame/Logging.h"
+#include "frame/ResultCodes.h"
+#include "frame/payload/WRUNutzdatenListe.h"
+#include "host/IControlData.h"
+#include "host/IFileSystemObject.h"
+#include "host/IPdfService.h"
+#include "host/IRequest.h"
+#include "host/ISettings.h"
+#include "print/PrintDaten.h"
 #include "util/Path.h"
 #include "util/StringUtils.h"
+#include "util/Utf8.h"
 
 namespace tarq::wru2 {
 
-std::string PrintUtils::getPdfFileName(const plugin2::iface::IHostObject*, const std::string& pattern,
+namespace {
+
+namespace iface = plugin2::iface;
+
+constexpr const char* kUebertragungsprotokoll = "Uebertragungsprotokoll";
+
+// The host's file-system object, released on every way out.
+struct FileSystemRelease {
+    void operator()(iface::IFileSystemObject* object) const { object->release(); }
+};
+using FileSystemObject = std::unique_ptr<iface::IFileSystemObject, FileSystemRelease>;
+
+// The settings text of the external template; empty when there is none.
+std::string readTemplateSetting(iface::IHostObject* host) {
+    std::string text;
+    const auto factory = getSettingsFactory();
+    if (!factory) {
+        logMessage(log::kError, "Factory fuer TARQ-Einstellungen koennen nicht instanziiert werden");
+        return text;
+    }
+    const iface::ISettings* settings = factory(host);
+    if (settings == nullptr) {
+        logMessage(log::kError, "Kann Objekt fuer TARQ-Einstellungen nicht instanziieren");
+        return text;
+    }
+    if (settings->getString(PrintUtils::kDruckvorlageSettingKey, text) != 0) {
+        logMessage(log::kError, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden");
+    }
+    return text;
+}
+
+// A settings text without an XML preamble that names an existing file is replaced
+// by that file's content; any other text stays as it is.
+void readTemplateFile(iface::IHostObject* host, std::string& text) {
+    const auto factory = getFileSystemFactory();
+    const FileSystemObject file(factory ? factory(host) : nullptr);
+    if (!file) {
+        logMessage(log::kError, "Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden");
+        return;
+    }
+    file->setPath(text);
+    const util::Path path(file->getPath());
+    if (path.getAttributes() != util::Path::kFile) return;
+    logMessage(log::kSummary,
+               "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. Interpretiere sie als "
+               "Dateipfad.");
+    if (!file->readFile(text)) {
+        logMessage(log::kError, "Die Druckvorlage \"", file->getPath(), "\" konnte nicht gelesen werden");
+    }
+}
+
+bool unpack(const unsigned char* packed, std::uint64_t packedSize, std::uint64_t unpackedSize, std::string& text) {
+    constexpr auto kMaxLength = std::numeric_limits<uLong>::max();
+    if (packed == nullptr || packedSize == 0 || unpackedSize == 0 || packedSize > kMaxLength ||
+        unpackedSize > kMaxLength) {
+        logMessage(log::kError, "Die eingebaute Druckvorlage fehlt oder hat ungueltige Groessenangaben");
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(unpackedSize));
+    uLongf length = static_cast<uLongf>(unpackedSize);
+    const int status = ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, packed,
+                                    static_cast<uLong>(packedSize));
+    if (status != Z_OK || length != unpackedSize) {
+        logMessage(log::kError, "Die eingebaute Druckvorlage konnte nicht entpackt werden, zlib-Code = ", status);
+        return false;
+    }
+    return true;
+}
+
+// Whether a ticket can be part of a file name without naming another folder.
+bool isFileNamePart(const std::string& suffix) {
+    if (suffix.find_first_of("/\\") != std::string::npos || util::contains(suffix, "..")) return false;
+    for (const char c : suffix) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return false;
+    }
+    return true;
+}
+
+std::uint32_t printBlock(iface::IRequest& request, WRUDaten& block, std::size_t i, std::size_t n,
+                         iface::IPdfService& pdfService, print2::ObjectFactory& factory,
+                         iface::IPrintParameter* parameters, const PrintUtils::ProcessingInfoPairs& processingInfo,
+                         const std::string& templateText, mirtakrules_51_0::IWRValidator* validator,
+                         iface::IHostObject* host) {
+    iface::IControlData* control = request.getControlData();
+    const std::string ticket = PrintUtils::convertToAnsi(block.getNutzdatenTicket());
+    const std::string pattern = control != nullptr ? control->getPdfDateipfad() : std::string();
+    const bool bareName = control != nullptr && control->getPdfAusgabe() != nullptr;
+    const std::string fileName = PrintUtils::getPdfFileName(host, pattern, ticket, bareName, n > 1);
+    if (fileName.empty()) {
+        logMessage(log::kError, "Fuer den ", i, "-ten Nutzdatenblock mit dem Nutzdatenticket ", ticket,
+                   " kann kein PDF-Dateiname im angegebenen Verzeichnis gebildet werden");
+        return result::kAllgemeinerFehler;
+    }
+    pemo::PrintDaten daten(block, static_cast<std::int32_t>(i), static_cast<std::int32_t>(n), validator, control,
+                           fileName, parameters);
+    try {
+        logMessage(log::kDetail, "Beginn PDF-Erstellung des ", i, "-ten Nutzdatenblocks");
+        const std::uint32_t code =
+            pdfService.createPdf(request, daten, factory, processingInfo, templateText, n > 1, nullptr, false);
+        if (code != 0) {
+            logMessage(log::kError, "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = ",
+                       static_cast<std::int32_t>(code));
+            return code;
+        }
+    } catch (const std::exception& e) {
+        logMessage(log::kError, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ", e.what());
+        return result::kAllgemeinerFehler;
+    }
+    logMessage(log::kDetail, "Beende PDF-Erstellung des ", i, "-ten Nutzdatenblocks: Keine Fehler");
+    return result::kOk;
+}
+
+}  // namespace
+
+bool PrintUtils::getPageDescription(iface::IHostObject* host, const unsigned char* packed, std::uint64_t packedSize,
+                                    std::uint64_t unpackedSize, std::string& text) {
+    text = readTemplateSetting(host);
+    if (!util::contains(text, "<?xml")) readTemplateFile(host, text);
+    if (!text.empty()) {
+        logMessage(log::kSummary, "tarq::wru2::PrintUtils::getPageDescription", "  Externe Druckvorlage verwendet");
+        return true;
+    }
+    return unpack(packed, packedSize, unpackedSize, text);
+}
+
+std::uint32_t PrintUtils::printNutzdaten(iface::IHostObject* host, iface::IRequest& request,
+                                         iface::IPdfService& pdfService, print2::ObjectFactory& factory,
+                                         iface::IPrintParameter* parameters, const ProcessingInfoPairs& processingInfo,
+                                         const std::string& templateText, mirtakrules_51_0::IWRValidator* validator) {
+    auto* liste = dynamic_cast<WRUNutzdatenListe*>(request.getNutzdaten());
+    if (liste == nullptr) {
+        logMessage(log::kError, "Keine Nutzdaten vorhanden");
+        return result::kAllgemeinerFehler;
+    }
+    const std::size_t n = liste->size();
+    logMessage(log::kSummary, "Beginne PDF-Erstellung von ", n, " Nutzdatenbloecken");
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t code = printBlock(request, liste->at(i), i, n, pdfService, factory, parameters,
+                                              processingInfo, templateText, validator, host);
+        if (code != result::kOk) {
+            logMessage(log::kSummary, "Beende PDF-Erstellung: Fehler sind aufgetreten");
+            return code;
+        }
+    }
+    logMessage(log::kSummary, "Beende PDF-Erstellung: Keine Fehler");
+    return result::kOk;
+}
+
+std::string PrintUtils::getPdfFileName(const iface::IHostObject*, const std::string& pattern,
                                        const std::string& suffix, bool bareName, bool severalBlocks) {
-    if (bareName) return suffix.empty() ? std::string("Uebertragungsprotokoll") : suffix;
+    if (bareName) {
+        if (suffix.empty()) return kUebertragungsprotokoll;
+        return isFileNamePart(suffix) ? suffix : std::string();
+    }
     util::Path path(pattern);
     if (severalBlocks) {
+        if (!isFileNamePart(suffix)) return std::string();
         if (util::contains(path.getString(), "%t")) {
             path = util::Path(util::replaceAll(path.getString(), "%t", suffix));
         } else {
@@ -21,6 +191,30 @@ std::string PrintUtils::getPdfFileName(const plugin2::iface::IHostObject*, const
         }
     }
     return path.getString();
+}
+
+std::string PrintUtils::convertToAnsi(const std::string& text) {
+    if (util::utf8str::isValid(text)) return text;
+    std::string converted;
+    converted.reserve(text.size());
+    std::size_t cursor = 0;
+    while (cursor < text.size()) {
+        const std::size_t start = cursor;
+        if (util::utf8str::decodeUtf8CodePoint(cursor, text) == util::utf8str::kNoCodePoint) {
+            converted += '_';
+            cursor = start + 1;
+        } else {
+            converted.append(text, start, cursor - start);
+        }
+    }
+    logMessage(log::kWarning,
+               "Problem bei der Konvertierung von UTF-8 in die aktuelle ANSI-Codepage: Mindestens ein Zeichen konnte "
+               "nicht konvertiert werden und wurde durch einen Unterstrich ersetzt");
+    return converted;
+}
+
+std::string PrintUtils::joinNameVersion(const std::string& name, const std::string& version) {
+    return name + "*" + version;
 }
 
 }  // namespace tarq::wru2

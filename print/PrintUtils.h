@@ -1,25 +1,72 @@
-// The print road's helpers that the data-processing service and the pipeline's
-// write-access check share. For now the one pure operation both need: the full
-// file name of a block's PDF file.
+// The print road's helpers: the choice of the print template, the loop that has
+// the host's PDF service render every payload block of a request, and the PDF
+// file names, which the pipeline's write-access check computes the same way.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace mirtakrules_51_0 {
+class IWRValidator;
+}
+
+namespace tarq::print2 {
+class ObjectFactory;
+}
 
 namespace tarq::plugin2::iface {
 class IHostObject;
-}
+class IPdfService;
+class IPrintParameter;
+class IRequest;
+}  // namespace tarq::plugin2::iface
 
 namespace tarq::wru2 {
 
 class PrintUtils {
 public:
+    using ProcessingInfoPairs = std::vector<std::pair<std::string, std::string>>;
+
+    // The host setting that names an external print template, as XML text or as a
+    // file path.
+    static constexpr const char* kDruckvorlageSettingKey = "tarq.print.druckvorlage";
+
+    // Fills `text` with the external template of the host settings (true), or else
+    // with the built-in zlib stream unpacked to `unpackedSize` bytes: true only when
+    // zlib succeeds and yields exactly that many bytes, so that a damaged stream is
+    // never taken for a template.
+    static bool getPageDescription(plugin2::iface::IHostObject* host, const unsigned char* packed,
+                                   std::uint64_t packedSize, std::uint64_t unpackedSize, std::string& text);
+
+    // Asks the PDF service once per block of the request, in list order, and stops
+    // at the first failure: a non-zero code of the service unchanged, 610001001 for
+    // an exception of the service, for a request without the module's block list
+    // and for a block whose file name cannot be formed.
+    static std::uint32_t printNutzdaten(plugin2::iface::IHostObject* host, plugin2::iface::IRequest& request,
+                                        plugin2::iface::IPdfService& pdfService, print2::ObjectFactory& factory,
+                                        plugin2::iface::IPrintParameter* parameters,
+                                        const ProcessingInfoPairs& processingInfo, const std::string& templateText,
+                                        mirtakrules_51_0::IWRValidator* validator);
+
     // With `bareName` (the PDF goes to the caller): the suffix, or
     // "Uebertragungsprotokoll" when it is empty. Otherwise the pattern as a path
     // ("/" becomes "\"); with `severalBlocks` every "%t" in it is replaced by the
-    // suffix, or, without "%t", "_" + suffix goes before the extension. The host
-    // object is not used.
+    // suffix, or, without "%t", "_" + suffix goes before the extension. The empty
+    // text when the suffix would become part of the name but could lead out of the
+    // folder (a path separator, "..", a control character). The host object is not
+    // used.
     static std::string getPdfFileName(const plugin2::iface::IHostObject* host, const std::string& pattern,
                                       const std::string& suffix, bool bareName, bool severalBlocks);
+
+    // The text in the code page of the process's file functions. Here they take
+    // UTF-8, so valid UTF-8 passes unchanged; a byte that is no part of a UTF-8
+    // character becomes "_", with a warning in the log.
+    static std::string convertToAnsi(const std::string& text);
+
+    // name + "*" + version.
+    static std::string joinNameVersion(const std::string& name, const std::string& version);
 };
 
 }  // namespace tarq::wru2
