@@ -7,6 +7,7 @@
 #include "host/IControlData.h"
 #include "host/IRequest.h"
 #include "host/ITransferDetails.h"
+#include "print/PrintOperation.h"
 #include "runtime/control/IWRValidator.h"
 #include "runtime/data/QXMLReader.h"
 
@@ -65,9 +66,15 @@ std::uint32_t PemoDataProcessingService::process(iface::IRequest& request, iface
     });
 }
 
-std::uint32_t PemoDataProcessingService::print(iface::IRequest&, iface::IPrintParameter*, iface::IPdfService*) {
-    wru2::logMessage(wru2::log::kError, "Druck nicht moeglich: die Druckaufbereitung ist in diesem Modul nicht enthalten");
-    return wru2::result::kAllgemeinerFehler;
+std::uint32_t PemoDataProcessingService::print(iface::IRequest& request, iface::IPrintParameter* parameters,
+                                               iface::IPdfService* pdfService) {
+    // The PDF loop turns the print service's failures into codes; this boundary
+    // catches the rest (a print view that cannot be built, no memory).
+    return wru2::detail::lastResort("PemoDataProcessingService::print", wru2::result::kAllgemeinerFehler, [&] {
+        const EingebauteDruckvorlage vorlage{druckvorlage_, druckvorlageGepackt_, druckvorlageEntpackt_};
+        return runPrintOperation(getHost(), request, parameters, pdfService, vorlage,
+                                 getDataProcessingInfo().getEntries(), validator_);
+    });
 }
 
 }  // namespace tarq::pemo

@@ -16,7 +16,8 @@ namespace tarq::pemo {
 
 class PemoDataProcessingService : public wru2::MirtakDataProcessingService {
 public:
-    // `validator` and the template data are not owned; the host object is.
+    // `validator` and the built-in print template (a zlib stream and its two sizes)
+    // are not owned; the host object is.
     PemoDataProcessingService(mirtakrules_51_0::IWRValidator* validator, const unsigned char* druckvorlage,
                               std::uint64_t druckvorlageGepackt, std::uint64_t druckvorlageEntpackt,
                               const wru2::ProcessingInfoPairs& table, plugin2::iface::IHostObject* host);
@@ -29,7 +30,8 @@ public:
     // module carries no validator or something unexpected fails.
     std::uint32_t process(plugin2::iface::IRequest& request, plugin2::iface::ISteuernummerDefinition* definition,
                           plugin2::iface::IResultCollector& results) override;
-    // The print road is not part of the module yet: 610001001, said in the log.
+    // Prints every block of the request as a PDF file through the host's PDF
+    // service: the code of the print road, 610001001 for what it cannot handle.
     std::uint32_t print(plugin2::iface::IRequest& request, plugin2::iface::IPrintParameter* parameters,
                         plugin2::iface::IPdfService* pdfService) override;
 

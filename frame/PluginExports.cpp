@@ -11,6 +11,7 @@
 #include "frame/SelectListService.h"
 #include "frame/ValidatorInstance.h"
 #include "frame/detail/LastResort.h"
+#include "resources/druckvorlage_pemo_2023.h"
 
 namespace iface = tarq::plugin2::iface;
 namespace wru2 = tarq::wru2;
@@ -73,9 +74,10 @@ iface::IMirtakDataProcessingService* tarq_plugin_get_dataprocessing_service_pemo
     std::unique_ptr<iface::IHostObject> owned(host);
     return wru2::detail::lastResort<iface::IMirtakDataProcessingService*>(
         "tarq_plugin_get_dataprocessing_service_pemo", nullptr, [&] {
-            // The print template belongs to the print road, which the module does not carry yet.
+            const tarq::util::EmbeddedResource& vorlage = druckvorlage_pemo_2023;
             auto service = std::make_unique<tarq::pemo::PemoDataProcessingService>(
-                wru2::getValidatorInstance(), nullptr, 0, 0, wru2::processingInfoTable(), owned.get());
+                wru2::getValidatorInstance(), vorlage.data, vorlage.storedSize, vorlage.originalSize,
+                wru2::processingInfoTable(), owned.get());
             owned.release();
             return service.release();
         });
