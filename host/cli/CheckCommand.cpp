@@ -1,7 +1,5 @@
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,9 +8,9 @@
 #include "host/EnvelopeRequest.h"
 #include "host/HostObject.h"
 #include "host/IMirtakDataProcessingService.h"
-#include "host/PluginExports.h"
 #include "host/SteuernummerDefinition.h"
 #include "host/cli/Commands.h"
+#include "host/cli/EnvelopeService.h"
 #include "host/cli/PluginModule.h"
 
 namespace tarq::plugin2::testhost {
@@ -54,13 +52,7 @@ std::string parse(const std::vector<std::string>& args, CheckOptions& options) {
         } else if (arg == "--manufacturer" && hasValue) {
             options.manufacturer = args[++i];
         } else if (arg == "--setting" && hasValue) {
-            const std::string& v = args[++i];
-            const auto eq = v.find('=');
-            if (eq == std::string::npos || eq == 0) return "--setting takes KEY=VALUE";
-            const std::string key = v.substr(0, eq), value = v.substr(eq + 1);
-            options.settings.texts[key] = value;
-            long number = 0;
-            if (parseNumber(value, number)) options.settings.integers[key] = static_cast<std::int32_t>(number);
+            if (!addSetting(args[++i], options.settings)) return "--setting takes KEY=VALUE";
         } else if (arg == "--repeat" && hasValue) {
             if (!parseNumber(args[++i], options.repeat) || options.repeat < 1) return "--repeat takes a number from 1";
         } else if (arg.rfind("--", 0) == 0) {
@@ -118,26 +110,11 @@ int runCheck(const PluginModule& module, const std::vector<std::string>& args, s
         err << "pemo_testhost check: " << problem << '\n';
         return 2;
     }
-    std::ifstream in(options.path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        err << "pemo_testhost check: cannot read " << options.path << '\n';
-        return 2;
-    }
-    const auto factory = module.find<iface::DataProcessingFactory>("tarq_plugin_get_dataprocessing_service_pemo");
-    if (!factory) {
-        err << "pemo_testhost check: module exports no data-processing factory\n";
-        return 2;
-    }
-    const std::unique_ptr<iface::IMirtakDataProcessingService> service(
-        factory(new standin::HostObject(options.settings)));
-    if (!service) {
-        err << "pemo_testhost check: data-processing service not available\n";
-        return 2;
-    }
+    std::string envelope;
+    if (!readEnvelope(options.path, envelope, "check", err)) return 2;
+    const auto service = createDataProcessingService(module, options.settings, "check", err);
+    if (!service) return 2;
     standin::SteuernummerDefinition definition;
-    const std::string envelope = text.str();
     std::uint32_t code = 0;
     standin::CollectingResultCollector results;
     for (long run = 0; run < options.repeat; ++run) {

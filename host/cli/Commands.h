@@ -27,4 +27,11 @@ int runRead(const PluginModule& module, const std::string& path, std::ostream& o
 int runCheck(const PluginModule& module, const std::vector<std::string>& args, std::ostream& out,
              std::ostream& err);
 
+// Reads the envelope and prints every block through the module and the stand-in
+// PDF service into PDF files (options after "print": --out PATTERN, --preview,
+// --test-marker M, --timestamp YYYYMMDDhhmmss, --setting KEY=VALUE); lists each
+// file written as "pdf: NAME", then "result: CODE". Status 0 for success, 2 else.
+int runPrint(const PluginModule& module, const std::vector<std::string>& args, std::ostream& out,
+             std::ostream& err);
+
 }  // namespace tarq::plugin2::testhost

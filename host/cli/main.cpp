@@ -5,6 +5,8 @@
 //   pemo_testhost [--module PATH] [--log-level N] read ENVELOPE
 //   pemo_testhost [--module PATH] [--log-level N] check [--rule-kind 0|1|3] [--test-date YYYYMMDDhhmmss]
 //                 [--real-case] [--manufacturer ID] [--setting KEY=VALUE]... [--repeat N] ENVELOPE
+//   pemo_testhost [--module PATH] [--log-level N] print [--out PATTERN] [--preview] [--test-marker M]
+//                 [--timestamp YYYYMMDDhhmmss] [--setting KEY=VALUE]... ENVELOPE
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstdlib>
@@ -26,7 +28,10 @@ int usage() {
                  "       pemo_testhost [--module PATH] [--log-level N] read ENVELOPE\n"
                  "       pemo_testhost [--module PATH] [--log-level N] check [--rule-kind 0|1|3]\n"
                  "                     [--test-date YYYYMMDDhhmmss] [--real-case] [--manufacturer ID]\n"
-                 "                     [--setting KEY=VALUE]... [--repeat N] ENVELOPE\n";
+                 "                     [--setting KEY=VALUE]... [--repeat N] ENVELOPE\n"
+                 "       pemo_testhost [--module PATH] [--log-level N] print [--out PATTERN] [--preview]\n"
+                 "                     [--test-marker M] [--timestamp YYYYMMDDhhmmss] [--setting KEY=VALUE]...\n"
+                 "                     ENVELOPE\n";
     return 2;
 }
 
@@ -65,6 +70,10 @@ int main(int argc, char** argv) {
         if (args[0] == "read" && args.size() == 2) return testhost::runRead(module, args[1], std::cout);
         if (args[0] == "check") {
             return testhost::runCheck(module, std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
+                                      std::cerr);
+        }
+        if (args[0] == "print") {
+            return testhost::runPrint(module, std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
                                       std::cerr);
         }
         return usage();

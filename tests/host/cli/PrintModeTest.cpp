@@ -1,0 +1,157 @@
+// The test host's print mode, run as a separate process: envelopes become PDF
+// files, one per block, whose text holds the block's values in form order.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/HostProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tarq::plugin2::testing::HostRun;
+using tarq::plugin2::testing::runCommand;
+
+// The check validator stands in for the module's generated validator, so that the
+// print knows the fields and their formats; the sanitizer build needs its link
+// order check relaxed for a preloaded library.
+HostRun print(const std::string& arguments) {
+    const std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=") +
+                                PEMO_CHECK_VALIDATOR + " " + PEMO_BINARY_DIR + "/pemo_testhost print " + arguments +
+                                " 2>/dev/null";
+    return runCommand(command);
+}
+
+// The text of a PDF file with its layout kept, so that a form row reads as one line.
+std::string pdfText(const fs::path& file) {
+    const HostRun run = runCommand("pdftotext -layout -enc UTF-8 '" + file.string() + "' - 2>/dev/null");
+    EXPECT_EQ(run.status, 0) << file;
+    return run.out;
+}
+
+struct Row {
+    std::string label;
+    std::vector<std::string> after;  // on the label's line, in this order after it
+};
+
+// The rows' labels in the given order, each line holding its values.
+void expectRows(const std::string& text, const std::vector<Row>& rows, const std::string& what) {
+    std::size_t from = 0;
+    for (const Row& row : rows) {
+        const std::size_t at = text.find(row.label, from);
+        ASSERT_NE(at, std::string::npos) << what << ": missing or out of order: " << row.label << "\n" << text;
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        std::size_t in = row.label.size();
+        for (const std::string& value : row.after) {
+            in = line.find(value, in);
+            ASSERT_NE(in, std::string::npos) << what << ": " << value << " not on the line: " << line;
+            in += value.size();
+        }
+        from = at + row.label.size();
+    }
+}
+
+void expectTexts(const std::string& text, const std::vector<std::string>& parts, const std::string& what) {
+    for (const std::string& part : parts) EXPECT_NE(text.find(part), std::string::npos) << what << ": " << part;
+}
+
+class PrintMode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pemo_print_mode_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+};
+
+TEST_F(PrintMode, OneBlockEnvelope) {
+    const fs::path pdf = dir / "lohn.pdf";
+    const HostRun run = print("--out '" + pdf.string() + "' --timestamp 20230210143000 " + PEMO_SOURCE_DIR +
+                              "/examples/pemo_2023_ein_block.xml");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "pdf: " + pdf.string() + "\nresult: 0\n");
+    const std::string text = pdfText(pdf);
+    expectTexts(text,
+                {"Steuernummer 21/815/08150", "Seite 1 von 1", "Übertragungsprotokoll", "Finanzamt 1121",
+                 "Anmeldungszeitraum", "Januar 2023", "Übermittelt von:", "Lohnbüro Müller", "Hauptstraße 1",
+                 "10115 Berlin", "Im Auftrag von:", "Bäckerei Groß GmbH", "Marktplatz 12",
+                 "Sendedatum: 10.02.2023 / 14:30:00 Uhr",
+                 "Dieser Protokollausdruck ist nicht zur Übersendung an das Finanzamt bestimmt."},
+                "first page");
+    expectRows(text,
+               {{"Zahl der Arbeitnehmer", {"86", "3"}},
+                {"Summe der einzubehaltenden Lohnsteuer", {"42", "1.234,56"}},
+                {"Solidaritätszuschlag", {"49", "0,00"}},
+                {"Evangelische Kirchensteuer", {"61", "98,76"}},
+                {"Gesamtbetrag", {"83", "1.333,32"}}},
+               "rows");
+    for (const char* absent : {"Berichtigte Anmeldung", "Testfall", "Bei Rückfragen", "Vorschau"}) {
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+    }
+}
+
+TEST_F(PrintMode, ThreeBlocksGiveThreeFilesByTicket) {
+    const std::string pattern = (dir / "lohn_%t.pdf").string();
+    const HostRun run = print("--out '" + pattern + "' --test-marker 700000004 " + PEMO_SOURCE_DIR +
+                              "/examples/pemo_2023_drei_bloecke.xml");
+    EXPECT_EQ(run.status, 0) << run.out;
+    struct Block {
+        std::string ticket, period, total;
+    };
+    const std::vector<Block> blocks = {{"PEMO-2023-0101", "Januar 2023", "1.234,56"},
+                                       {"PEMO-2023-0102", "Februar 2023", "1.405,30"},
+                                       {"PEMO-2023-0103", "März 2023", "1.290,00"}};
+    std::string listed;
+    for (const Block& b : blocks) listed += "pdf: " + (dir / ("lohn_" + b.ticket + ".pdf")).string() + "\n";
+    EXPECT_EQ(run.out, listed + "result: 0\n");
+    for (const Block& b : blocks) {
+        const std::string text = pdfText(dir / ("lohn_" + b.ticket + ".pdf"));
+        expectTexts(text, {"*** Testfall ***", b.period, "keine Datenübermittlung"}, b.ticket);
+        expectRows(text, {{"Gesamtbetrag", {"83", b.total}}}, b.ticket);
+    }
+}
+
+// Correction, all three senders, the single Kennzahlen of the first page, marks and
+// free text, over two pages.
+TEST_F(PrintMode, EveryPartOfTheForm) {
+    const fs::path pdf = dir / "voll.pdf";
+    const HostRun run = print("--out '" + pdf.string() + "' " + PEMO_TEST_DATA + "/print/pemo_voll.xml");
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string text = pdfText(pdf);
+    expectTexts(text,
+                {"Seite 1 von 2", "Seite 2 von 2", "Bei Rückfragen wenden Sie sich bitte an:", "Steuerkanzlei Weiß",
+                 "Am Ufer 3", "Telefon: 030 1234567", "E-Mail: lohn@example.org", "Sonderzahlungen."},
+                "senders and pages");
+    expectRows(text,
+               {{"Berichtigte Anmeldung", {"10", "1 (= Ja)"}},
+                {"Zahl der Arbeitnehmer mit BAV-Förderbetrag", {"90", "2"}},
+                {"Familienkassenschlüssel", {"91", "123"}},
+                {"Lohnsteuer: Vorjahr", {"-120,00"}},
+                {"Summe der einzubehaltenden Lohnsteuer", {"42", "25.430,10"}},
+                {"Verbleiben", {"48", "25.547,60"}},
+                {"Beiträge zur Arbeitskammer", {"70", "40,00"}},
+                {"Gesamtbetrag", {"83", "28.498,65"}},
+                {"Verrechnung des Erstattungsbetrags", {"29", "1 (= Ja)"}},
+                {"Über die Angaben in der Steueranmeldung", {"23", "1 (= Ja)"}}},
+               "rows");
+}
+
+// An external template that the engine cannot read ends the print with its code; no file is left.
+TEST_F(PrintMode, UnreadableExternalTemplate) {
+    const fs::path pdf = dir / "lohn.pdf";
+    const HostRun run = print("--out '" + pdf.string() + "' --setting 'tarq.print.druckvorlage=<kein/>' " +
+                              PEMO_SOURCE_DIR + "/examples/pemo_2023_ein_block.xml");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "result: 1\n");
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+}  // namespace
