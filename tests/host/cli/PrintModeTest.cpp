@@ -16,14 +16,8 @@ namespace fs = std::filesystem;
 using tarq::plugin2::testing::HostRun;
 using tarq::plugin2::testing::runCommand;
 
-// The check validator stands in for the module's generated validator, so that the
-// print knows the fields and their formats; the sanitizer build needs its link
-// order check relaxed for a preloaded library.
 HostRun print(const std::string& arguments) {
-    const std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=") +
-                                PEMO_CHECK_VALIDATOR + " " + PEMO_BINARY_DIR + "/pemo_testhost print " + arguments +
-                                " 2>/dev/null";
-    return runCommand(command);
+    return runCommand(std::string(PEMO_BINARY_DIR) + "/pemo_testhost print " + arguments + " 2>/dev/null");
 }
 
 // The text of a PDF file with its layout kept, so that a form row reads as one line.
@@ -80,7 +74,7 @@ TEST_F(PrintMode, OneBlockEnvelope) {
     EXPECT_EQ(run.out, "pdf: " + pdf.string() + "\nresult: 0\n");
     const std::string text = pdfText(pdf);
     expectTexts(text,
-                {"Steuernummer 21/815/08150", "Seite 1 von 1", "Übertragungsprotokoll", "Finanzamt 1121",
+                {"Steuernummer 21/815/08158", "Seite 1 von 1", "Übertragungsprotokoll", "Finanzamt 1121",
                  "Anmeldungszeitraum", "Januar 2023", "Übermittelt von:", "Lohnbüro Müller", "Hauptstraße 1",
                  "10115 Berlin", "Im Auftrag von:", "Bäckerei Groß GmbH", "Marktplatz 12",
                  "Sendedatum: 10.02.2023 / 14:30:00 Uhr",
@@ -88,8 +82,11 @@ TEST_F(PrintMode, OneBlockEnvelope) {
                 "first page");
     expectRows(text,
                {{"Zahl der Arbeitnehmer", {"86", "3"}},
+                {"Lohnsteuer: laufendes Jahr", {"1.234,56"}},
                 {"Summe der einzubehaltenden Lohnsteuer", {"42", "1.234,56"}},
+                {"Verbleiben", {"48", "1.234,56"}},
                 {"Solidaritätszuschlag", {"49", "0,00"}},
+                {"Evangelische Kirchensteuer: laufendes Jahr", {"98,76"}},
                 {"Evangelische Kirchensteuer", {"61", "98,76"}},
                 {"Gesamtbetrag", {"83", "1.333,32"}}},
                "rows");
