@@ -1,30 +1,24 @@
 // The test host's print mode, run as a separate process: envelopes become PDF
-// files, one per block, whose text holds the block's values in form order.
+// files, one per block, whose text (as pdftotext lays it out) holds the block's
+// values in form order.
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/HostProcess.h"
+#include "host/print/PdfText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using tarq::plugin2::testing::HostRun;
 using tarq::plugin2::testing::runCommand;
+using tarq::print2::enginetest::pdfText;
 
 HostRun print(const std::string& arguments) {
     return runCommand(std::string(PEMO_BINARY_DIR) + "/pemo_testhost print " + arguments + " 2>/dev/null");
-}
-
-// The text of a PDF file with its layout kept, so that a form row reads as one line.
-std::string pdfText(const fs::path& file) {
-    const HostRun run = runCommand("pdftotext -layout -enc UTF-8 '" + file.string() + "' - 2>/dev/null");
-    EXPECT_EQ(run.status, 0) << file;
-    return run.out;
 }
 
 struct Row {
@@ -56,14 +50,8 @@ void expectTexts(const std::string& text, const std::vector<std::string>& parts,
 
 class PrintMode : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("pemo_print_mode_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
+    tarq::print2::enginetest::TemporaryDirectory temporary;
+    const fs::path& dir = temporary.path();
 };
 
 TEST_F(PrintMode, OneBlockEnvelope) {
