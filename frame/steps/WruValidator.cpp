@@ -15,6 +15,7 @@
 #include "frame/steps/WruErgebnisAdapter.h"
 #include "host/IControlData.h"
 #include "host/IResultCollector.h"
+#include "runtime/data/MetaDatenartVZApp.h"
 #include "host/ISettings.h"
 #include "host/ITransferDetails.h"
 #include "runtime/control/ValidatorException.h"
@@ -45,7 +46,7 @@ bool istContainer(const rt::IMetaDatenartVZApp* meta, const rt::IIdentifier* fel
 bool leereKontextePruefen(rt::IWRValidator& validator) {
     const rt::IMetaDatenartVZApp* meta = validator.getMetaDatenartVZApp();
     const std::optional<std::string> version =
-        meta != nullptr ? detail::metaText(*meta, "qXMLSchemaSpecificationVersion") : std::nullopt;
+        meta != nullptr ? detail::metaText(*meta, rt::MetaDatenartVZApp::KEY_qXMLSchemaSpecificationVersion) : std::nullopt;
     if (!version) {
         logMessage(log::kDetail, "Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv");
         return false;

@@ -3,6 +3,7 @@
 #include "runtime/data/IMetaDataValidierung.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
+#include "runtime/data/MetaDatenartVZApp.h"
 
 #include <boost/any.hpp>
 
@@ -12,20 +13,22 @@
 namespace mirtakrules_51_0 {
 
 namespace {
-std::string text(const IMetaEntity& entity, const char* schluessel) {
+using Schluessel = MetaDatenartVZApp;
+
+std::string text(const IMetaEntity& entity, const std::string& schluessel) {
     return boost::any_cast<std::string>(entity.getWert(schluessel));
 }
 }  // namespace
 
-std::string getAnhaengeNamespace(const IMetaDatenartVZApp& m) { return text(m, "AnhaengeNamespace"); }
-std::string getAnhaengeVersion(const IMetaDatenartVZApp& m) { return text(m, "AnhaengeVersion"); }
-std::string getDVLNamespace(const IMetaDatenartVZApp& m) { return text(m, "DVLNamespace"); }
-std::string getQXMLRootElementName(const IMetaDatenartVZApp& m) { return text(m, "qXMLRootElementName"); }
+std::string getAnhaengeNamespace(const IMetaDatenartVZApp& m) { return text(m, Schluessel::KEY_AnhaengeNamespace); }
+std::string getAnhaengeVersion(const IMetaDatenartVZApp& m) { return text(m, Schluessel::KEY_AnhaengeVersion); }
+std::string getDVLNamespace(const IMetaDatenartVZApp& m) { return text(m, Schluessel::KEY_DVLNamespace); }
+std::string getQXMLRootElementName(const IMetaDatenartVZApp& m) { return text(m, Schluessel::KEY_qXMLRootElementName); }
 std::string getQXMLSchemaSpecificationVersion(const IMetaDatenartVZApp& m) {
-    return text(m, "qXMLSchemaSpecificationVersion");
+    return text(m, Schluessel::KEY_qXMLSchemaSpecificationVersion);
 }
 bool isQXMLRootGroupLevelAsRoot(const IMetaDatenartVZApp& m) {
-    return boost::any_cast<bool>(m.getWert("qXMLRootGroupLevelAsRoot"));
+    return boost::any_cast<bool>(m.getWert(Schluessel::KEY_qXMLRootGroupLevelAsRoot));
 }
 bool isTransientField(const IMetaFeld& feld) { return boost::any_cast<bool>(feld.getWert("TransientField")); }
 

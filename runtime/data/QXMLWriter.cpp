@@ -8,6 +8,7 @@
 #include "runtime/data/IMetaContainer.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
+#include "runtime/data/MetaDatenartVZApp.h"
 
 #include <boost/any.hpp>
 
@@ -394,7 +395,7 @@ std::string QXMLWriterInternal::write(const IDaten& daten, const IKoluDaten* kol
     const Pfade keineFelder;
     sortAndCheck(top, topContainer, keineFelder);
 
-    const std::string schemaVersion = text(meta_, "qXMLSchemaSpecificationVersion");
+    const std::string schemaVersion = text(meta_, MetaDatenartVZApp::KEY_qXMLSchemaSpecificationVersion);
     const bool useInnerAnhaenge = !schemaVersion.empty() && schemaVersion != kSchemaVersionAlt;
     std::vector<const Entity*> haupt;
     std::vector<const Entity*> anhaenge;
