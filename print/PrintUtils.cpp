@@ -16,6 +16,7 @@
 #include "host/IRequest.h"
 #include "host/ISettings.h"
 #include "print/PrintDaten.h"
+#include "util/Inflate.h"
 #include "util/Path.h"
 #include "util/StringUtils.h"
 #include "util/Utf8.h"
@@ -80,12 +81,11 @@ bool unpack(const unsigned char* packed, std::uint64_t packedSize, std::uint64_t
         logMessage(log::kError, "Die eingebaute Druckvorlage fehlt oder hat ungueltige Groessenangaben");
         return false;
     }
-    text.resize(static_cast<std::size_t>(unpackedSize));
-    uLongf length = static_cast<uLongf>(unpackedSize);
-    const int status = ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, packed,
-                                    static_cast<uLong>(packedSize));
-    if (status != Z_OK || length != unpackedSize) {
-        logMessage(log::kError, "Die eingebaute Druckvorlage konnte nicht entpackt werden, zlib-Code = ", status);
+    const util::InflateResult result = util::inflateKnownSize(packed, static_cast<std::size_t>(packedSize),
+                                                              static_cast<std::size_t>(unpackedSize), text);
+    if (result.status != Z_OK || result.size != unpackedSize) {
+        logMessage(log::kError, "Die eingebaute Druckvorlage konnte nicht entpackt werden, zlib-Code = ",
+                   result.status);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "runtime/data/ITableCache.h"
 
 #include "runtime/core/RuntimeStrings.h"
+#include "util/Inflate.h"
 
 #include <zlib.h>
 
@@ -26,16 +27,14 @@ const Tabelle& ITableCache::getTabelle(const std::string& name) const {
 
 Tabelle ladeTabelle(const TabellenDeskriptor& tabelle) {
     const std::int32_t laenge = tabelle.laenge < 0 ? 0 : tabelle.laenge;
-    // At least one byte, so zlib gets a valid buffer for an empty text too.
-    std::string puffer(static_cast<std::size_t>(laenge == 0 ? 1 : laenge), '\0');
-    uLongf gemeldet = static_cast<uLongf>(laenge);
-    const int ergebnis = uncompress(reinterpret_cast<Bytef*>(puffer.data()), &gemeldet, tabelle.daten,
-                                    static_cast<uLong>(tabelle.gepackteLaenge < 0 ? 0 : tabelle.gepackteLaenge));
-    if (ergebnis != Z_OK || gemeldet != static_cast<uLongf>(tabelle.laenge)) {
-        throw std::runtime_error(std::to_string(ergebnis) + " != Z_OK || " + std::to_string(gemeldet) +
+    const std::int32_t gepackt = tabelle.gepackteLaenge < 0 ? 0 : tabelle.gepackteLaenge;
+    std::string puffer;
+    const tarq::util::InflateResult ergebnis = tarq::util::inflateKnownSize(
+        tabelle.daten, static_cast<std::size_t>(gepackt), static_cast<std::size_t>(laenge), puffer);
+    if (ergebnis.status != Z_OK || static_cast<std::int64_t>(ergebnis.size) != tabelle.laenge) {
+        throw std::runtime_error(std::to_string(ergebnis.status) + " != Z_OK || " + std::to_string(ergebnis.size) +
                                  " != static_cast<uLongf>(" + std::to_string(tabelle.laenge) + ")");
     }
-    puffer.resize(gemeldet);
     return leseCsv(tabelle.name == nullptr ? std::string() : tabelle.name, puffer);
 }
 
