@@ -13,9 +13,9 @@
 #include "frame/payload/WRUDatenIterator.h"
 #include "frame/payload/WRUIdentifier.h"
 #include "print/AbortPrintException.h"
-#include "print/detail/EnumerationAnzeige.h"
 #include "print/detail/IndexVorbereitung.h"
 #include "runtime/control/IWRValidator.h"
+#include "runtime/data/FormalUngueltigException.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
 
@@ -153,13 +153,13 @@ std::string PrintDaten::getOberflaechenwert(const std::string& fieldName, const 
                          fieldName);
         return value;
     }
-    std::optional<std::string> anzeige = detail::enumerationAnzeige(*feld, value);
-    if (!anzeige) {
+    try {
+        return feld->konvertiereWert(value, &darstellung_, true, nullptr);
+    } catch (const mirtakrules_51_0::FormalUngueltigException&) {
         wru2::logMessage(wru2::log::kWarning, "Schluesselwert '", value, "' ist fuer ", fieldName,
                          " nicht definiert");
         return value;
     }
-    return std::move(*anzeige);
 }
 
 std::string PrintDaten::getSonderdruck(const IPrintIdentifier& id) const {

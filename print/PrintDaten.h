@@ -44,7 +44,8 @@ public:
     std::string getFeldtyp(const plugin2::iface::IPrintIdentifier& id) const override;
     // Empty while the status flag is set.
     std::string getIndexFeldName(const plugin2::iface::IPrintIdentifier& id) const override;
-    // The display text of an enumeration key; the value itself otherwise.
+    // The display text of an enumeration key, by the field's own conversion; the
+    // value itself for a key the field does not know and for other fields.
     std::string getOberflaechenwert(const std::string& fieldName, const std::string& value) const override;
     std::string getSonderdruck(const plugin2::iface::IPrintIdentifier& id) const override;
     std::string getFormat(const plugin2::iface::IPrintIdentifier& id) const override;
@@ -85,6 +86,8 @@ private:
     plugin2::iface::IPrintParameter* druckParameter_;
     std::string pdfDateiname_;
     bool status_ = false;
+    // "KonvertiereEnumerationen" = "j": the fields' own conversion then gives the
+    // display texts of enumeration keys.
     mirtakrules_51_0::DarstellungsInformation darstellung_;
 };
 
