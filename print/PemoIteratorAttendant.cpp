@@ -53,18 +53,23 @@ std::string bezeichnung(const std::initializer_list<Bezeichnung>& tabelle, int l
     return {};
 }
 
-// The year part of an amount split by year, e.g. Kz64_lfdJahr.
-std::string jahresZusatz(const std::string& kennung, const std::string& kennzahl) {
+// The year part of an amount split by year, e.g. Kz64_lfdJahr. It completes a
+// state label only: without one the template's own full label, which already
+// names the year, stays, instead of being replaced by the bare year part.
+std::string mitJahresZusatz(std::string text, const std::string& kennung, const std::string& kennzahl) {
+    if (text.empty()) {
+        return text;
+    }
     if (util::contains(kennung, kennzahl + "_Vorjahr")) {
-        return ": Vorjahr";
+        return text + ": Vorjahr";
     }
     if (util::contains(kennung, kennzahl + "_lfdJahr")) {
-        return ": laufendes Jahr";
+        return text + ": laufendes Jahr";
     }
     if (util::contains(kennung, kennzahl + "_Folgejahr")) {
-        return ": Folgejahr";
+        return text + ": Folgejahr";
     }
-    return {};
+    return text;
 }
 
 }  // namespace
@@ -72,13 +77,13 @@ std::string jahresZusatz(const std::string& kennung, const std::string& kennzahl
 std::string PemoIteratorAttendant::feldText(const std::string& kennung, int landesCode) {
     const std::string pemo = kPemo;
     if (util::startsWith(kennung, pemo + "Kz64")) {
-        return bezeichnung(kKz64, landesCode) + jahresZusatz(kennung, "Kz64");
+        return mitJahresZusatz(bezeichnung(kKz64, landesCode), kennung, "Kz64");
     }
     if (kennung == pemo + "Kz70") {
         return bezeichnung(kKz70, landesCode);
     }
     if (util::startsWith(kennung, pemo + "Kz68")) {
-        return bezeichnung(kKz68, landesCode) + jahresZusatz(kennung, "Kz68");
+        return mitJahresZusatz(bezeichnung(kKz68, landesCode), kennung, "Kz68");
     }
     return {};
 }

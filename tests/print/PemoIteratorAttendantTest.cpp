@@ -36,13 +36,17 @@ TEST(PemoIteratorAttendant, LabelsByStateCode) {
         {"Kz64", 41, "Jüdische Gemeindesteuer"},
         {"Kz64", 92, "Israelitische Bekenntnissteuer"},
         {"Kz64", 24, ""},
-        {"Kz64_Vorjahr", 0, ": Vorjahr"},
+        // Without a state label the template's own label, which names the year, stays.
+        {"Kz64_Vorjahr", 0, ""},
+        {"Kz64_lfdJahr", 11, ""},
+        {"Kz64_Folgejahr", 24, ""},
         {"Kz70", 10, "Beiträge zur Arbeitskammer"},
         {"Kz70", 24, "Arbeiterkammerbeiträge"},
         {"Kz70", 27, ""},
         {"Kz68", 24, "Beiträge zur Arbeitnehmerkammer"},
         {"Kz68_lfdJahr", 27, "Freireligiöse Landesgemeinde Pfalz: laufendes Jahr"},
-        {"Kz68_Vorjahr", 10, ": Vorjahr"},
+        {"Kz68_Vorjahr", 10, ""},
+        {"Kz68_Folgejahr", 24, "Beiträge zur Arbeitnehmerkammer: Folgejahr"},
         {"Kz68", 10, ""},
         {"Kz42", 10, ""},
     };
@@ -82,7 +86,8 @@ TEST(PemoIteratorAttendant, TheStateCodeIsTheTaxOfficeNumberDividedBy100) {
     EXPECT_EQ(feldtext("F", "2475", "Kz68"), "Beiträge zur Arbeitnehmerkammer");
     EXPECT_EQ(feldtext("F", "2475", "Kz70"), "Arbeiterkammerbeiträge");
     EXPECT_EQ(feldtext("F", "2475", "Kz64"), "<fehlt>");
-    EXPECT_EQ(feldtext("L", "1013", "Kz64_Folgejahr"), ": Folgejahr");
+    EXPECT_EQ(feldtext("L", "1013", "Kz64_Folgejahr"), "<fehlt>");
+    EXPECT_EQ(feldtext("F", "1121", "Kz68_Vorjahr"), "<fehlt>");
     EXPECT_EQ(feldtext("L", "1013", "Kz70"), "<fehlt>");
     EXPECT_THROW(feldtext("F", "10A3", "Kz70"), boost::bad_lexical_cast);
 

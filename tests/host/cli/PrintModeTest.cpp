@@ -127,6 +127,11 @@ TEST_F(PrintMode, EveryPartOfTheForm) {
                 {"Verrechnung des Erstattungsbetrags", {"29", "1 (= Ja)"}},
                 {"Über die Angaben in der Steueranmeldung", {"23", "1 (= Ja)"}}},
                "rows");
+    // A Berlin office gives Kz64 no label of its own: the template's, with its year, stays.
+    expectRows(text,
+               {{"Israelitische Bekenntnissteuer (Bayern)", {"12,00"}}, {"Kultussteuer (Saarland): laufendes", {}}},
+               "Kz64_lfdJahr");
+    EXPECT_EQ(text.find(" : laufendes Jahr"), std::string::npos) << "a bare year part replaced the label";
 }
 
 // An external template that the engine cannot read ends the print with its code; no file is left.
