@@ -48,8 +48,10 @@ std::string readTemplateSetting(iface::IHostObject* host) {
         logMessage(log::kError, "Kann Objekt fuer TARQ-Einstellungen nicht instanziieren");
         return text;
     }
+    // A host answers non-zero for a key that is not set, which is the ordinary
+    // case of a print without an external template: no error.
     if (settings->getString(PrintUtils::kDruckvorlageSettingKey, text) != 0) {
-        logMessage(log::kError, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden");
+        logMessage(log::kSummary, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden");
     }
     return text;
 }

@@ -117,8 +117,15 @@ TEST_F(PrintUtilsTest, BuiltInTemplate) {
     EXPECT_TRUE(PrintUtils::getPageDescription(&host, druckvorlage_pemo_2023.data, druckvorlage_pemo_2023.storedSize,
                                                druckvorlage_pemo_2023.originalSize, text));
     EXPECT_EQ(text, readFile(PEMO_SOURCE_DIR "/resources/druckvorlage_pemo_2023.xml"));
-    EXPECT_TRUE(logger.contains("Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden"));
     EXPECT_FALSE(logger.contains("Externe Druckvorlage verwendet"));
+    // The host answers non-zero for the setting it does not hold: a print without
+    // an external template is no error.
+    std::string unset;
+    EXPECT_NE(host.settings().getString("tarq.print.druckvorlage", unset), 0);
+    EXPECT_TRUE(logger.contains("Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden"));
+    for (const RecordingLogger::Line& line : logger.lines()) {
+        EXPECT_LT(line.level, 3) << line.text;
+    }
 }
 
 // A stream that zlib does not accept whole, or that gives another size, is no template.

@@ -134,6 +134,17 @@ TEST_F(PrintMode, EveryPartOfTheForm) {
     EXPECT_EQ(text.find(" : laufendes Jahr"), std::string::npos) << "a bare year part replaced the label";
 }
 
+// Without a template setting the built-in template is used and nothing about the
+// template is worth a warning.
+TEST_F(PrintMode, ADefaultPrintWarnsOfNoTemplate) {
+    const fs::path pdf = dir / "lohn.pdf";
+    const HostRun run = runCommand(std::string(PEMO_BINARY_DIR) + "/pemo_testhost print --out '" + pdf.string() +
+                                   "' " + PEMO_SOURCE_DIR + "/examples/pemo_2023_ein_block.xml 2>&1 >/dev/null");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("Druckvorlage"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(pdf));
+}
+
 // An external template that the engine cannot read ends the print with its code; no file is left.
 TEST_F(PrintMode, UnreadableExternalTemplate) {
     const fs::path pdf = dir / "lohn.pdf";
