@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 #include "frame/HostFactoryAccess.h"
 #include "frame/Logging.h"
@@ -35,25 +36,28 @@ struct FileSystemRelease {
 };
 using FileSystemObject = std::unique_ptr<iface::IFileSystemObject, FileSystemRelease>;
 
-// The settings text of the external template; empty when there is none.
-std::string readTemplateSetting(iface::IHostObject* host) {
-    std::string text;
+// The key of the external-template setting, kept scrambled in the module.
+constexpr std::string_view kDruckvorlageSchluesselVerwuerfelt = "dJcMdPdMgDdNdPcEcDdJgDoFjPmCmOmBmHnMjPnOnAmFnC";
+
+// Reads the external-template setting into `text`. False when the host offers no
+// settings object, so that nothing else of the host is asked for a template.
+bool readTemplateSetting(iface::IHostObject* host, std::string& text) {
     const auto factory = getSettingsFactory();
     if (!factory) {
         logMessage(log::kError, "Factory fuer TARQ-Einstellungen koennen nicht instanziiert werden");
-        return text;
+        return false;
     }
     const iface::ISettings* settings = factory(host);
     if (settings == nullptr) {
         logMessage(log::kError, "Kann Objekt fuer TARQ-Einstellungen nicht instanziieren");
-        return text;
+        return false;
     }
     // A host answers non-zero for a key that is not set, which is the ordinary
     // case of a print without an external template: no error.
-    if (settings->getString(PrintUtils::kDruckvorlageSettingKey, text) != 0) {
+    if (settings->getString(PrintUtils::druckvorlageSettingKey(), text) != 0) {
         logMessage(log::kSummary, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden");
     }
-    return text;
+    return true;
 }
 
 // A settings text without an XML preamble that names an existing file is replaced
@@ -139,13 +143,20 @@ std::uint32_t printBlock(iface::IRequest& request, WRUDaten& block, std::size_t 
 
 }  // namespace
 
+const std::string& PrintUtils::druckvorlageSettingKey() {
+    static const std::string key = util::unscramble(kDruckvorlageSchluesselVerwuerfelt);
+    return key;
+}
+
 bool PrintUtils::getPageDescription(iface::IHostObject* host, const unsigned char* packed, std::uint64_t packedSize,
                                     std::uint64_t unpackedSize, std::string& text) {
-    text = readTemplateSetting(host);
-    if (!util::contains(text, "<?xml")) readTemplateFile(host, text);
-    if (!text.empty()) {
-        logMessage(log::kSummary, "tarq::wru2::PrintUtils::getPageDescription", "  Externe Druckvorlage verwendet");
-        return true;
+    text.clear();
+    if (readTemplateSetting(host, text)) {
+        if (!util::contains(text, "<?xml")) readTemplateFile(host, text);
+        if (!text.empty()) {
+            logMessage(log::kSummary, "tarq::wru2::PrintUtils::getPageDescription", "  Externe Druckvorlage verwendet");
+            return true;
+        }
     }
     return unpack(packed, packedSize, unpackedSize, text);
 }

@@ -29,14 +29,15 @@ class PrintUtils {
 public:
     using ProcessingInfoPairs = std::vector<std::pair<std::string, std::string>>;
 
-    // The host setting that names an external print template, as XML text or as a
-    // file path.
-    static constexpr const char* kDruckvorlageSettingKey = "tarq.print.druckvorlage";
+    // The key of the host setting that names an external print template, as XML
+    // text or as a file path.
+    static const std::string& druckvorlageSettingKey();
 
     // Fills `text` with the external template of the host settings (true), or else
     // with the built-in zlib stream unpacked to `unpackedSize` bytes: true only when
     // zlib succeeds and yields exactly that many bytes, so that a damaged stream is
-    // never taken for a template.
+    // never taken for a template. Without a settings object the built-in template
+    // is taken at once.
     static bool getPageDescription(plugin2::iface::IHostObject* host, const unsigned char* packed,
                                    std::uint64_t packedSize, std::uint64_t unpackedSize, std::string& text);
 

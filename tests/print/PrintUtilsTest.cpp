@@ -177,7 +177,7 @@ TEST_F(PrintUtilsTest, ExternalTemplate) {
     for (const Case& c : cases) {
         logger.clear();
         plugin2::standin::HostObject host;
-        host.settings().texts[PrintUtils::kDruckvorlageSettingKey] = c.setting;
+        host.settings().texts["tarq.print.druckvorlage"] = c.setting;
         std::string text;
         EXPECT_TRUE(PrintUtils::getPageDescription(&host, druckvorlage_pemo_2023.data,
                                                    druckvorlage_pemo_2023.storedSize,
@@ -192,14 +192,15 @@ TEST_F(PrintUtilsTest, ExternalTemplate) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(PrintUtilsTest, MissingHostObjectsFallBackToBuiltIn) {
-    HostEnvironment::instance().offer(plugin2::iface::kFactoryFileSystem, false);
-    std::string text;
+// Without settings there is no external template to look for: the built-in one is
+// taken at once, with the one message.
+TEST_F(PrintUtilsTest, MissingSettingsObjectFallsBackToBuiltIn) {
+    std::string text = "alter Inhalt";
     EXPECT_TRUE(PrintUtils::getPageDescription(nullptr, druckvorlage_pemo_2023.data, druckvorlage_pemo_2023.storedSize,
                                                druckvorlage_pemo_2023.originalSize, text));
-    HostEnvironment::instance().offer(plugin2::iface::kFactoryFileSystem, true);
-    EXPECT_EQ(text.size(), druckvorlage_pemo_2023.originalSize);
-    EXPECT_TRUE(logger.contains("Kann Objekt fuer TARQ-Einstellungen nicht instanziieren"));
+    EXPECT_EQ(text, readFile(PEMO_SOURCE_DIR "/resources/druckvorlage_pemo_2023.xml"));
+    EXPECT_EQ(logger.lines(),
+              (std::vector<RecordingLogger::Line>{{4, "Kann Objekt fuer TARQ-Einstellungen nicht instanziieren"}}));
 }
 
 // A PDF service that records what each call received and answers from a script.
