@@ -97,16 +97,6 @@ bool unpack(const unsigned char* packed, std::uint64_t packedSize, std::uint64_t
     return true;
 }
 
-// Whether a ticket can be part of a file name without naming another folder.
-bool isFileNamePart(const std::string& suffix) {
-    if (suffix.find_first_of("/\\") != std::string::npos || util::contains(suffix, "..")) return false;
-    for (const char c : suffix) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) return false;
-    }
-    return true;
-}
-
 std::uint32_t printBlock(iface::IRequest& request, WRUDaten& block, std::size_t i, std::size_t n,
                          iface::IPdfService& pdfService, print2::ObjectFactory& factory,
                          iface::IPrintParameter* parameters, const PrintUtils::ProcessingInfoPairs& processingInfo,
@@ -182,6 +172,15 @@ std::uint32_t PrintUtils::printNutzdaten(iface::IHostObject* host, iface::IReque
     }
     logMessage(log::kSummary, "Beende PDF-Erstellung: Keine Fehler");
     return result::kOk;
+}
+
+bool PrintUtils::isFileNamePart(const std::string& ticket) {
+    if (ticket == "." || ticket == ".." || ticket.find_first_of("/\\") != std::string::npos) return false;
+    for (const char c : ticket) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return false;
+    }
+    return true;
 }
 
 std::string PrintUtils::getPdfFileName(const iface::IHostObject*, const std::string& pattern,

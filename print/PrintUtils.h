@@ -51,13 +51,16 @@ public:
                                         const ProcessingInfoPairs& processingInfo, const std::string& templateText,
                                         mirtakrules_51_0::IWRValidator* validator);
 
+    // Whether a ticket can go into a file name without changing its folder: false
+    // for one holding "/", "\" or a control byte, and for "." and "..".
+    static bool isFileNamePart(const std::string& ticket);
+
     // With `bareName` (the PDF goes to the caller): the suffix, or
     // "Uebertragungsprotokoll" when it is empty. Otherwise the pattern as a path
     // ("/" becomes "\"); with `severalBlocks` every "%t" in it is replaced by the
     // suffix, or, without "%t", "_" + suffix goes before the extension. The empty
-    // text when the suffix would become part of the name but could lead out of the
-    // folder (a path separator, "..", a control character). The host object is not
-    // used.
+    // text when the suffix would become part of the name but is no file-name part
+    // (isFileNamePart). The host object is not used.
     static std::string getPdfFileName(const plugin2::iface::IHostObject* host, const std::string& pattern,
                                       const std::string& suffix, bool bareName, bool severalBlocks);
 

@@ -24,15 +24,10 @@ bool hatUnzulaessigesZeichen(const std::string& ticket) {
     return ticket.find_first_of(CheckNutzdatenTickets::kUnzulaessigeZeichen) != std::string::npos;
 }
 
-// Whether the ticket may become part of a file name: it can then name no other
-// directory and no device.
+// Whether the ticket may become part of a file name: the print's own test (no
+// other folder), and none of the characters that file names cannot hold.
 bool istDateinamenTauglich(const std::string& ticket) {
-    if (hatUnzulaessigesZeichen(ticket) || ticket.find("..") != std::string::npos) return false;
-    for (const char c : ticket) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) return false;
-    }
-    return true;
+    return !hatUnzulaessigesZeichen(ticket) && PrintUtils::isFileNamePart(ticket);
 }
 
 // The host's file-system object, released on every way out.

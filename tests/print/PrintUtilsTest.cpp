@@ -78,10 +78,15 @@ TEST(PrintUtils, PdfFileName) {
         {"several blocks, ticket climbs up", "out/lohn_%t.pdf", "../../etc/x", false, true, ""},
         {"several blocks, ticket with a slash", "out/druck.pdf", "a/b", false, true, ""},
         {"several blocks, ticket with a backslash", "out/druck.pdf", "a\\b", false, true, ""},
-        {"several blocks, ticket with two dots", "out/lohn_%t.pdf", "a..b", false, true, ""},
         {"several blocks, ticket with a line break", "out/lohn_%t.pdf", "a\nb", false, true, ""},
         {"several blocks, ticket with DEL", "out/lohn_%t.pdf", "a\x7F", false, true, ""},
+        {"several blocks, ticket is the parent folder", "out/%t/lohn.pdf", "..", false, true, ""},
+        {"several blocks, ticket is the folder itself", "out/%t/lohn.pdf", ".", false, true, ""},
         {"bare name, ticket climbs up", "out/druck.pdf", "..\\x", true, false, ""},
+        {"bare name, ticket is the parent folder", "out/druck.pdf", "..", true, false, ""},
+        // Two dots inside a name lead nowhere.
+        {"several blocks, ticket with two dots", "out/lohn_%t.pdf", "A..1", false, true, "out\\lohn_A..1.pdf"},
+        {"bare name with two dots", "out/druck.pdf", "A..1", true, false, "A..1"},
         {"one block, the ticket is not part of the name", "out/druck.pdf", "../x", false, false, "out\\druck.pdf"},
         {"a single dot is harmless", "out/lohn_%t.pdf", "T.1", false, true, "out\\lohn_T.1.pdf"},
     };
@@ -256,6 +261,8 @@ TEST_F(PrintUtilsTest, PdfLoop) {
          "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Seite zu klein"},
         {"a ticket that leaves the folder", {"A", "../B", "C"}, false, "out/lohn_%t.pdf", false, {}, 610001001,
          {"out\\lohn_A.pdf"}, "Beende PDF-Erstellung: Fehler sind aufgetreten"},
+        {"a ticket with two dots inside", {"A..1", "B"}, false, "out/lohn_%t.pdf", false, {0, 0}, 0,
+         {"out\\lohn_A..1.pdf", "out\\lohn_B.pdf"}, "Beende PDF-Erstellung: Keine Fehler"},
     };
     for (const Case& c : cases) {
         logger.clear();

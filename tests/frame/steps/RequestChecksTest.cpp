@@ -148,14 +148,20 @@ TEST_F(WriteAccessTest, FailuresNameTheFile) {
 // A ticket that could name another directory or a device never reaches the file system.
 TEST_F(WriteAccessTest, UnfitTicketsAreNotProbed) {
     fs::create_directories(dir / "sub");
-    control().pdfDateipfad = (dir / "sub" / "%t.pdf").string();
+    control().pdfDateipfad = (dir / "sub" / "%t" / "lohn.pdf").string();
     for (const std::vector<std::string>& tickets : std::vector<std::vector<std::string>>{
-             {"A", "../B"}, {"..", "A"}, {"A", "B\\..\\C"}, {"A", std::string("B\nC")}, {"A", "B\x7F"}}) {
+             {"A", "../B"}, {"..", "A"}, {"A", "."}, {"A", "B\\..\\C"}, {"A", std::string("B\nC")}, {"A", "B\x7F"},
+             {"A", "B:C"}}) {
         listeMitTickets(tickets);
         EXPECT_EQ(run(), 610301107U) << tickets[1];
         EXPECT_EQ(dateien(), (std::vector<std::string>{"sub"})) << tickets[1];
         EXPECT_TRUE(fs::is_empty(dir / "sub")) << tickets[1];
     }
+    // Two dots inside a name name no other folder.
+    control().pdfDateipfad = (dir / "sub" / "%t.pdf").string();
+    listeMitTickets({"A..1", "B"});
+    EXPECT_EQ(run(), 0U);
+    EXPECT_TRUE(fs::is_empty(dir / "sub"));
 }
 
 TEST_F(RequestChecksTest, SammeldatenCompareEveryFurtherBlockWithTheFirst) {
