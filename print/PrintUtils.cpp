@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "frame/HostFactoryAccess.h"
@@ -97,11 +98,12 @@ bool unpack(const unsigned char* packed, std::uint64_t packedSize, std::uint64_t
     return true;
 }
 
+// `written` holds the files that earlier blocks of the request were given.
 std::uint32_t printBlock(iface::IRequest& request, WRUDaten& block, std::size_t i, std::size_t n,
                          iface::IPdfService& pdfService, print2::ObjectFactory& factory,
                          iface::IPrintParameter* parameters, const PrintUtils::ProcessingInfoPairs& processingInfo,
                          const std::string& templateText, mirtakrules_51_0::IWRValidator* validator,
-                         iface::IHostObject* host) {
+                         iface::IHostObject* host, std::set<std::string>& written) {
     iface::IControlData* control = request.getControlData();
     const std::string ticket = PrintUtils::convertToAnsi(block.getNutzdatenTicket());
     const std::string pattern = control != nullptr ? control->getPdfDateipfad() : std::string();
@@ -110,6 +112,14 @@ std::uint32_t printBlock(iface::IRequest& request, WRUDaten& block, std::size_t 
     if (fileName.empty()) {
         logMessage(log::kError, "Fuer den ", i, "-ten Nutzdatenblock mit dem Nutzdatenticket ", ticket,
                    " kann kein PDF-Dateiname im angegebenen Verzeichnis gebildet werden");
+        return result::kAllgemeinerFehler;
+    }
+    // Two blocks with one ticket (the empty one too) give one file name: the later
+    // would overwrite the earlier file while the print reports success.
+    if (!bareName && !written.insert(fileName).second) {
+        logMessage(log::kError, "Der ", i, "-te Nutzdatenblock mit dem Nutzdatenticket ", ticket,
+                   " wird nicht gedruckt: die PDF-Datei ", fileName,
+                   " ist schon einem frueheren Nutzdatenblock zugeordnet");
         return result::kAllgemeinerFehler;
     }
     pemo::PrintDaten daten(block, static_cast<std::int32_t>(i), static_cast<std::int32_t>(n), validator, control,
@@ -162,9 +172,10 @@ std::uint32_t PrintUtils::printNutzdaten(iface::IHostObject* host, iface::IReque
     }
     const std::size_t n = liste->size();
     logMessage(log::kSummary, "Beginne PDF-Erstellung von ", n, " Nutzdatenbloecken");
+    std::set<std::string> written;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t code = printBlock(request, liste->at(i), i, n, pdfService, factory, parameters,
-                                              processingInfo, templateText, validator, host);
+                                              processingInfo, templateText, validator, host, written);
         if (code != result::kOk) {
             logMessage(log::kSummary, "Beende PDF-Erstellung: Fehler sind aufgetreten");
             return code;

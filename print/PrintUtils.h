@@ -43,8 +43,9 @@ public:
 
     // Asks the PDF service once per block of the request, in list order, and stops
     // at the first failure: a non-zero code of the service unchanged, 610001001 for
-    // an exception of the service, for a request without the module's block list
-    // and for a block whose file name cannot be formed.
+    // an exception of the service, for a request without the module's block list,
+    // for a block whose file name cannot be formed and for a block that would be
+    // given the file of an earlier block (caller delivery writes no file).
     static std::uint32_t printNutzdaten(plugin2::iface::IHostObject* host, plugin2::iface::IRequest& request,
                                         plugin2::iface::IPdfService& pdfService, print2::ObjectFactory& factory,
                                         plugin2::iface::IPrintParameter* parameters,

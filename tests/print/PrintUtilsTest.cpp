@@ -263,6 +263,16 @@ TEST_F(PrintUtilsTest, PdfLoop) {
          {"out\\lohn_A.pdf"}, "Beende PDF-Erstellung: Fehler sind aufgetreten"},
         {"a ticket with two dots inside", {"A..1", "B"}, false, "out/lohn_%t.pdf", false, {0, 0}, 0,
          {"out\\lohn_A..1.pdf", "out\\lohn_B.pdf"}, "Beende PDF-Erstellung: Keine Fehler"},
+        // A later block never overwrites the file of an earlier one.
+        {"equal tickets", {"A", "B", "A"}, false, "out/lohn_%t.pdf", false, {0, 0}, 610001001,
+         {"out\\lohn_A.pdf", "out\\lohn_B.pdf"},
+         "Der 2-te Nutzdatenblock mit dem Nutzdatenticket A wird nicht gedruckt: die PDF-Datei out\\lohn_A.pdf ist "
+         "schon einem frueheren Nutzdatenblock zugeordnet"},
+        {"empty tickets of several blocks", {"", ""}, false, "out/a.pdf", false, {0}, 610001001, {"out\\a_.pdf"},
+         "Der 1-te Nutzdatenblock mit dem Nutzdatenticket  wird nicht gedruckt: die PDF-Datei out\\a_.pdf ist schon "
+         "einem frueheren Nutzdatenblock zugeordnet"},
+        {"to the caller, equal tickets", {"A", "A"}, false, "out/a.pdf", true, {0, 0}, 0, {"A", "A"},
+         "Beende PDF-Erstellung: Keine Fehler"},
     };
     for (const Case& c : cases) {
         logger.clear();

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/HostProcess.h"
@@ -143,6 +146,29 @@ TEST_F(PrintMode, ADefaultPrintWarnsOfNoTemplate) {
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("Druckvorlage"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(pdf));
+}
+
+// Tickets become file names as they are, two dots inside included; a block whose
+// file an earlier block of the request already has is not printed over it.
+TEST_F(PrintMode, EveryBlockKeepsItsOwnFile) {
+    std::ifstream in(std::string(PEMO_SOURCE_DIR) + "/examples/pemo_2023_drei_bloecke.xml", std::ios::binary);
+    std::string envelope((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"PEMO-2023-0101", "A..1"}, {"PEMO-2023-0102", "B"}, {"PEMO-2023-0103", "B"}}) {
+        const std::size_t at = envelope.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        envelope.replace(at, from.size(), to);
+    }
+    const fs::path path = dir / "tickets.xml";
+    std::ofstream(path, std::ios::binary) << envelope;
+    const HostRun run = print("--out '" + (dir / "lohn_%t.pdf").string() + "' '" + path.string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "pdf: " + (dir / "lohn_A..1.pdf").string() + "\npdf: " + (dir / "lohn_B.pdf").string() +
+                           "\nresult: 610001001\n");
+    expectTexts(pdfText(dir / "lohn_A..1.pdf"), {"Januar 2023"}, "first block");
+    const std::string second = pdfText(dir / "lohn_B.pdf");
+    expectTexts(second, {"Februar 2023"}, "second block");
+    EXPECT_EQ(second.find("März 2023"), std::string::npos) << "the third block overwrote the second";
 }
 
 // An external template that the engine cannot read ends the print with its code; no file is left.
