@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -11,16 +13,28 @@
 namespace mirtakrules_51_0::testdaten {
 
 // `body` returns the number of wrong results it saw; the sum over all threads is returned.
+// What a thread throws is thrown again here once all have ended: escaping a thread it
+// would end the whole test binary instead of failing the one test.
 template <class Body>
 int inAchtThreads(Body body) {
     std::atomic<int> fehler{0};
+    std::mutex ausnahmeMutex;
+    std::exception_ptr ausnahme;
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
-        threads.emplace_back([&] { fehler += body(); });
+        threads.emplace_back([&] {
+            try {
+                fehler += body();
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(ausnahmeMutex);
+                if (!ausnahme) ausnahme = std::current_exception();
+            }
+        });
     }
     for (auto& th : threads) {
         th.join();
     }
+    if (ausnahme) std::rethrow_exception(ausnahme);
     return fehler;
 }
 
