@@ -36,7 +36,7 @@ std::string block(int nummer) {
            "<Strasse>Hauptstraße 1</Strasse><PLZ>10115</PLZ><Ort>Berlin</Ort></DatenLieferant><Steuerfall>"
            "<Unternehmer><Bezeichnung>Bäckerei Groß GmbH</Bezeichnung><Str>Marktplatz</Str>"
            "<Hausnummer>12</Hausnummer><Ort>Berlin</Ort><PLZ>10115</PLZ></Unternehmer><Pemo><Jahr>2023</Jahr>"
-           "<Zeitraum>01</Zeitraum><Steuernummer>1121081508158</Steuernummer><Kz09>74931</Kz09>"
+           "<Zeitraum>01</Zeitraum><Steuernummer>1121081508150</Steuernummer><Kz09>74931</Kz09>"
            "<Kz42_lfdJahr>1234.56</Kz42_lfdJahr><Kz42>1234.56</Kz42><Kz48>1234.56</Kz48><Kz49>0.00</Kz49>"
            "<Kz61_lfdJahr>98.76</Kz61_lfdJahr><Kz61>98.76</Kz61><Kz83>1333.32</Kz83><Kz86>3</Kz86></Pemo>"
            "</Steuerfall></Anmeldungssteuern></Nutzdaten></Nutzdatenblock>";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "resources/bundesfinanzamtsnummern.h"
 #include "resources/steuernummerDefinitionen.h"
 #include "util/Conversions.h"
 
@@ -34,16 +35,24 @@ std::vector<std::int32_t> numbers(const std::string& list) {
     return out;
 }
 
-void addOffices(std::set<std::int32_t>& offices, const std::string& list) {
+// Calls `record` with every line that is no comment; what it throws comes back as
+// std::invalid_argument naming the file and the line.
+template <class Record>
+void forEachRecord(std::string_view text, const char* datei, Record record) {
+    std::size_t lineNumber = 0;
     std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t end = std::min(list.find(',', start), list.size());
-        const std::string item = list.substr(start, end - start);
-        const std::size_t dash = item.find('-');
-        const std::int32_t from = util::toInt(item.substr(0, dash));
-        const std::int32_t to = dash == std::string::npos ? from : util::toInt(item.substr(dash + 1));
-        for (std::int32_t n = from; n <= to; ++n) offices.insert(n);
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
         start = end + 1;
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+        try {
+            record(line);
+        } catch (const std::exception& e) {
+            throw std::invalid_argument(std::string(datei) + ", Zeile " + std::to_string(lineNumber) + ": " +
+                                        e.what());
+        }
     }
 }
 
@@ -80,43 +89,49 @@ std::int32_t bundeslandOf(std::int32_t finanzamtsnummer) { return finanzamtsnumm
 
 SteuernummerDefinitionDaten SteuernummerDefinitionDaten::parse(std::string_view text) {
     SteuernummerDefinitionDaten d;
+    // By key: the states name a procedure by its record, since several share a name.
     std::map<std::string, Pruefziffernverfahren> procedures;
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (line.empty() || line.front() == '#') continue;
+    forEachRecord(text, "Steuernummer-Definitionsdaten", [&](std::string_view line) {
         const std::vector<std::string> f = fields(line);
-        try {
-            if (f[0] == "verfahren" && f.size() == 4) {
-                procedures[f[1]] = {f[1], numbers(f[2]), numbers(f[3])};
-            } else if (f[0] == "land" && f.size() == 12) {
-                const std::int32_t land = util::toInt(f[1]);
-                d.laenderkuerzel[land] = f[2];
-                d.verfahren[land] = procedures.at(f[3]);
-                d.formate[land] = {util::toInt(f[4]), util::toInt(f[5]), util::toInt(f[6]), util::toInt(f[7]),
-                                   f[8], f[9], f[10], f[11]};
-            } else if (f[0] == "finanzaemter" && f.size() == 3) {
-                addOffices(d.finanzaemter[util::toInt(f[1])], f[2]);
-            } else if (f[0] == "negativmuster" && f.size() == 3) {
-                d.negativmuster[util::toInt(f[1])].push_back(f[2]);
-            } else {
-                throw std::invalid_argument("unknown record");
+        if (f[0] == "verfahren" && f.size() == 5) {
+            if (!procedures.emplace(f[1], Pruefziffernverfahren{f[2], numbers(f[3]), numbers(f[4])}).second) {
+                throw std::invalid_argument("procedure key " + f[1] + " twice");
             }
-        } catch (const std::exception& e) {
-            throw std::invalid_argument("Steuernummer-Definitionsdaten, Zeile " + std::to_string(lineNumber) +
-                                        ": " + e.what());
+        } else if (f[0] == "land" && f.size() == 12) {
+            const std::int32_t land = util::toInt(f[1]);
+            d.laenderkuerzel[land] = f[2];
+            d.verfahren[land] = procedures.at(f[3]);
+            d.formate[land] = {util::toInt(f[4]), util::toInt(f[5]), util::toInt(f[6]), util::toInt(f[7]),
+                               f[8], f[9], f[10], f[11]};
+        } else if (f[0] == "negativmuster" && f.size() == 3) {
+            for (const std::int32_t land : numbers(f[1])) d.negativmuster[land].push_back(f[2]);
+        } else {
+            throw std::invalid_argument("unknown record");
         }
-    }
+    });
     return d;
 }
 
+void SteuernummerDefinitionDaten::addFinanzaemter(std::string_view liste) {
+    forEachRecord(liste, "Finanzamtsnummern", [&](std::string_view line) {
+        if (line.size() != 4 || line.find_first_not_of("0123456789") != std::string_view::npos) {
+            throw std::invalid_argument("not a four-digit tax office");
+        }
+        const std::int32_t nummer = util::toInt(line);
+        const std::int32_t land = bundeslandOf(nummer);
+        if (formate.count(land) == 0) throw std::invalid_argument("no state " + std::to_string(land));
+        finanzaemter[land].insert(nummer);
+    });
+}
+
 const SteuernummerDefinitionDaten& SteuernummerDefinitionDaten::standard() {
-    static const SteuernummerDefinitionDaten daten = parse(std::string_view(
-        reinterpret_cast<const char*>(steuernummerDefinitionen.data), steuernummerDefinitionen.storedSize));
+    static const SteuernummerDefinitionDaten daten = [] {
+        SteuernummerDefinitionDaten d = parse(std::string_view(
+            reinterpret_cast<const char*>(steuernummerDefinitionen.data), steuernummerDefinitionen.storedSize));
+        d.addFinanzaemter(std::string_view(reinterpret_cast<const char*>(bundesfinanzamtsnummern.data),
+                                           bundesfinanzamtsnummern.storedSize));
+        return d;
+    }();
     return daten;
 }
 

@@ -1,7 +1,8 @@
 // Stand-in of the host's tax-number definition object: per federal state the
 // display format, the check-digit procedure, the tax offices and the excluded
-// patterns. The standard data come from host/data/steuernummer_definitionen.txt;
-// tests may change a copy.
+// patterns. The standard data come from host/data/steuernummer_definitionen.txt
+// and the list of today's tax offices, host/data/finanzamtsnummern.txt; tests may
+// change a copy.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +40,11 @@ struct SteuernummerDefinitionDaten {
 
     // The data file's records; std::invalid_argument naming the line for a bad one.
     static SteuernummerDefinitionDaten parse(std::string_view text);
-    // The data file embedded in the stand-in, parsed once.
+    // Adds the tax offices of a list of four-digit numbers, one a line, to the states
+    // already read; std::invalid_argument naming the line for a bad number or one of
+    // a state without a record.
+    void addFinanzaemter(std::string_view liste);
+    // Both data files embedded in the stand-in, parsed once.
     static const SteuernummerDefinitionDaten& standard();
 };
 

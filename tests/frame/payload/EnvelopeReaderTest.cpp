@@ -132,7 +132,7 @@ TEST_F(EnvelopeReaderTest, OneBlockExampleReadsIntoItsHeaderValuesAndFieldAddres
         s + "/Pemo/Kz61_lfdJahr [1,1,1,1] -2 = 98.76",
         s + "/Pemo/Kz83 [1,1,1,1] -2 = 1333.32",
         s + "/Pemo/Kz86 [1,1,1,1] -2 = 3",
-        s + "/Pemo/Steuernummer [1,1,1,1] -2 = 1121081508158",
+        s + "/Pemo/Steuernummer [1,1,1,1] -2 = 1121081508150",
         s + "/Pemo/Zeitraum [1,1,1,1] -2 = 01",
         s + "/Unternehmer/Bezeichnung [1,1,1,1] -2 = Bäckerei Groß GmbH",
         s + "/Unternehmer/Hausnummer [1,1,1,1] -2 = 12",

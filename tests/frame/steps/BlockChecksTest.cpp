@@ -184,7 +184,7 @@ TEST_F(BlockChecksTest, Empfaenger) {
          {4, "Als Empfaenger id im NutzdatenHeader ist der Wert 'F' (fuer Finanzamtsnummer) anzugeben"}},
         {"F with a letter", "F", "F", "91A8", 610001038,
          {4, "Empfaenger im NutzdatenHeader enthaelt ungueltige Bundesfinanzamtnummer"}},
-        {"F with an unknown office", "F", "F", "9116", 610001038,
+        {"F with an office that is gone", "F", "F", "2202", 610001038,
          {4, "Empfaenger im NutzdatenHeader enthaelt ungueltige Bundesfinanzamtnummer"}},
         {"F empty", "F", "F", "", 610001038,
          {4, "Empfaenger im NutzdatenHeader enthaelt ungueltige Bundesfinanzamtnummer"}},

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/SteuernummerDefinition.h"
 #include "runtime/verifiers/SteuernummerVerifier.h"
@@ -36,18 +38,21 @@ TEST(DefdatenSteuernummerImpl, SnapshotsAreOverwrittenByTheNextCall) {
     EXPECT_EQ(nrw.getName(), "2er-Verfahren");
 
     const auto& by = defdaten.getNegativmuster(91);
-    EXPECT_EQ(by, (std::vector<std::string>{"91[0-9]{2}0999[0-9]{5}"}));
-    EXPECT_TRUE(defdaten.getNegativmuster(28).empty());
-    EXPECT_TRUE(by.empty()) << "the second list replaces the first";
+    EXPECT_EQ(by, (std::vector<std::string>{"[0-9]{4}0(?:0[0-9]{2}|99[89])[0-9]{5}"}));
+    const std::vector<std::string> nrwMuster{"[0-9]{4}0(?:(?:0000|099[89])[0-9]{4}|[0-9]{4}000[0-8])"};
+    EXPECT_EQ(defdaten.getNegativmuster(51), nrwMuster);
+    EXPECT_EQ(by, nrwMuster) << "the second list replaces the first";
+    EXPECT_TRUE(defdaten.getNegativmuster(99).empty());
 }
 
 TEST(DefdatenSteuernummerImpl, QuestionsGoToTheHost) {
     const SteuernummerDefinition host;
     const DefdatenSteuernummerImpl defdaten(&host);
     EXPECT_TRUE(defdaten.istGueltigeBundesfinanzamtsnummer(9102));
-    EXPECT_FALSE(defdaten.istGueltigeBundesfinanzamtsnummer(9116));
-    EXPECT_FALSE(defdaten.istGueltigeBundesfinanzamtsnummer(1115));
+    EXPECT_FALSE(defdaten.istGueltigeBundesfinanzamtsnummer(9118));
+    EXPECT_FALSE(defdaten.istGueltigeBundesfinanzamtsnummer(2202)) << "an office that is gone";
     EXPECT_TRUE(defdaten.istGueltigeFinanzamtsnummer(2216));
+    EXPECT_FALSE(defdaten.istGueltigeFinanzamtsnummer(2613));
     EXPECT_EQ(defdaten.getLaenderkuerzel(91), "BY");
     EXPECT_EQ(defdaten.getLaenderkuerzel(5301), "NW");
     EXPECT_EQ(defdaten.getLaenderkuerzel(0), "");
@@ -71,7 +76,7 @@ TEST(DefdatenSteuernummerImpl, EveryStateServesTheTaxNumberVerifier) {
         // Some distinguishing number has a valid check digit in every procedure.
         int gueltig = 0;
         for (char u = '0'; u <= '9'; ++u) {
-            const std::string stamm = std::to_string(*aemter.begin()) + "0" + "001000" + u;
+            const std::string stamm = std::to_string(*aemter.begin()) + "0" + "101000" + u;
             for (char p = '0'; p <= '9'; ++p) gueltig += verifier.verify(stamm + p, &defdaten) == 0 ? 1 : 0;
         }
         EXPECT_GE(gueltig, 1) << land;
@@ -84,14 +89,47 @@ TEST(DefdatenSteuernummerImpl, EveryStateServesTheTaxNumberVerifier) {
 
 TEST(SteuernummerDefinitionDaten, BadRecordsNameTheirLine) {
     using plugin2::standin::SteuernummerDefinitionDaten;
-    EXPECT_THROW(SteuernummerDefinitionDaten::parse("# x\nland;28;BW;unbekannt;2;3;0;4;;/;/;\n"),
-                 std::invalid_argument);
-    try {
-        SteuernummerDefinitionDaten::parse("# x\nfinanzaemter;28;28a1\n");
-        FAIL();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("Zeile 2"), std::string::npos);
+    const std::string verfahren = "verfahren;11er-BY;11er-Verfahren;0,5,4,3,0,2,7,6,5,4,3,2;\n";
+    const std::string land = "land;91;BY;11er-BY;3;3;0;4;;/;/;\n";
+    struct Fall {
+        const char* name;
+        std::string definitionen, finanzaemter, zeile;
+    };
+    const std::vector<Fall> faelle{
+        {"unknown procedure key", "# x\nland;28;BW;unbekannt;2;3;0;4;;/;/;\n", "",
+         "Steuernummer-Definitionsdaten, Zeile 2"},
+        {"procedure key twice", verfahren + verfahren, "", "Steuernummer-Definitionsdaten, Zeile 2"},
+        {"factor no number", "# x\nverfahren;k;11er-Verfahren;0,5,x;\n", "", "Steuernummer-Definitionsdaten, Zeile 2"},
+        {"procedure without key", "verfahren;11er-Verfahren;0,5,4,3,0,2,7,6,5,4,3,2;\n", "",
+         "Steuernummer-Definitionsdaten, Zeile 1"},
+        {"unknown record", "# x\n\nfinanzaemter;28;2801\n", "", "Steuernummer-Definitionsdaten, Zeile 3"},
+        {"office of three digits", verfahren + land, "9101\n910\n", "Finanzamtsnummern, Zeile 2"},
+        {"office with a sign", verfahren + land, "+910\n", "Finanzamtsnummern, Zeile 1"},
+        {"office of a state without a record", verfahren + land, "9101\n9201\n", "Finanzamtsnummern, Zeile 2"},
+    };
+    for (const Fall& f : faelle) {
+        try {
+            SteuernummerDefinitionDaten daten = SteuernummerDefinitionDaten::parse(f.definitionen);
+            daten.addFinanzaemter(f.finanzaemter);
+            ADD_FAILURE() << f.name << ": no exception";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(f.zeile + ": ", 0), 0U) << f.name << ": " << e.what();
+        }
     }
+}
+
+// The stand-in's tax offices are exactly today's list, copied into the project.
+TEST(SteuernummerDefinitionDaten, AcceptsExactlyTheOfficesOfTheList) {
+    std::ifstream in(std::string(PEMO_SOURCE_DIR) + "/host/data/finanzamtsnummern.txt");
+    std::set<std::int32_t> liste;
+    for (std::string zeile; std::getline(in, zeile);) liste.insert(std::stoi(zeile));
+    ASSERT_EQ(liste.size(), 593U);
+    const SteuernummerDefinition host;
+    int anders = 0;
+    for (std::int32_t nummer = 0; nummer <= 9999; ++nummer) {
+        anders += host.istGueltigeBundesfinanzamtsnummer(nummer) != (liste.count(nummer) != 0) ? 1 : 0;
+    }
+    EXPECT_EQ(anders, 0);
 }
 
 }  // namespace

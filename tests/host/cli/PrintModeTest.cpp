@@ -65,7 +65,7 @@ TEST_F(PrintMode, OneBlockEnvelope) {
     EXPECT_EQ(run.out, "pdf: " + pdf.string() + "\nresult: 0\n");
     const std::string text = pdfText(pdf);
     expectTexts(text,
-                {"Steuernummer 21/815/08158", "Seite 1 von 1", "Übertragungsprotokoll", "Finanzamt 1121",
+                {"Steuernummer 21/815/08150", "Seite 1 von 1", "Übertragungsprotokoll", "Finanzamt 1121",
                  "Anmeldungszeitraum", "Januar 2023", "Übermittelt von:", "Lohnbüro Müller", "Hauptstraße 1",
                  "10115 Berlin", "Im Auftrag von:", "Bäckerei Groß GmbH", "Marktplatz 12",
                  "Sendedatum: 10.02.2023 / 14:30:00 Uhr",
@@ -169,6 +169,32 @@ TEST_F(PrintMode, EveryBlockKeepsItsOwnFile) {
     const std::string second = pdfText(dir / "lohn_B.pdf");
     expectTexts(second, {"Februar 2023"}, "second block");
     EXPECT_EQ(second.find("März 2023"), std::string::npos) << "the third block overwrote the second";
+}
+
+// The tax number in its state's printed form, from the stand-in's definition data.
+TEST_F(PrintMode, TaxNumberInTheStatesPrintedForm) {
+    const std::string beispiel = tarq::print2::enginetest::readFile(std::string(PEMO_SOURCE_DIR) +
+                                                                    "/examples/pemo_2023_ein_block.xml");
+    const std::string bisher = "<Steuernummer>1121081508150</Steuernummer>";
+    ASSERT_NE(beispiel.find(bisher), std::string::npos);
+    struct Case {
+        std::string nummer, gedruckt;
+    };
+    const std::vector<Case> cases = {
+        {"2614081508159", "Steuernummer 014 815 08159"},  // Hessen: 0 and the office's last two digits
+        {"2475081508152", "Steuernummer 75 815 08152"},
+        {"5133081508159", "Steuernummer 133/8150/8159"},
+    };
+    for (const Case& c : cases) {
+        std::string umschlag = beispiel;
+        umschlag.replace(umschlag.find(bisher), bisher.size(), "<Steuernummer>" + c.nummer + "</Steuernummer>");
+        const fs::path xml = dir / (c.nummer + ".xml");
+        std::ofstream(xml) << umschlag;
+        const fs::path pdf = dir / (c.nummer + ".pdf");
+        const HostRun run = print("--out '" + pdf.string() + "' '" + xml.string() + "'");
+        EXPECT_EQ(run.status, 0) << c.nummer << "\n" << run.out;
+        expectTexts(pdfText(pdf), {c.gedruckt}, c.nummer);
+    }
 }
 
 // An external template that the engine cannot read ends the print with its code; no file is left.

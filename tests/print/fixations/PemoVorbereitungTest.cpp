@@ -70,7 +70,6 @@ protected:
         auftrag->transfer.herstellerId = "74931";
         control_ = std::move(control);
         parameter.steuernummern["1121081508150"] = "21/815/08150";
-        parameter.steuernummern["1121081508158"] = "21/815/08158";
         parameter.finanzaemter["1121"] = {"Berlin", "Mitte/Tiergarten"};
     }
     void TearDown() override { HostEnvironment::instance().setLogger(nullptr); }
@@ -149,8 +148,8 @@ TEST_F(PemoVorbereitungTest, ExportsEveryVariableOfTheOneBlockExample) {
         {"export.steuerfall.anmeldetyp", "64"},
         {"export.steuerfall.istTestfall", "nein"},
         {"export.steuernamen", ""},
-        {"export.steuernummer", "Steuernummer 21/815/08158"},
-        {"tarqprint.output.filename", "20231121081508158_Preview.pdf"},
+        {"export.steuernummer", "Steuernummer 21/815/08150"},
+        {"tarqprint.output.filename", "20231121081508150_Preview.pdf"},
     };
     EXPECT_EQ(e.exports, erwartet);
     EXPECT_EQ(e.pluginName, "checkPemo_2023");

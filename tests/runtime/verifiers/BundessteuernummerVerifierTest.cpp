@@ -38,7 +38,8 @@ TEST(BundessteuernummerVerifier, WithDefinitionData) {
 
 TEST(BundessteuernummerVerifier, TaxOfficeIsNeitherAskedNorKnown) {
     testdaten::Defdaten daten = testdaten::standardDefdaten();
-    ASSERT_EQ(daten.bundesfinanzamtsnummern.count(9116), 0U);
+    // Valid without office 9116 among the host's offices: the office is not asked.
+    daten.bundesfinanzamtsnummern.erase(9116);
     ASSERT_EQ(verifier().verify("9116012345688", &daten), 0);
     EXPECT_EQ(daten.letztesLand, 91);
     EXPECT_EQ(daten.letztesFinanzamt, -1);

@@ -28,29 +28,31 @@ struct StNrFall {
     int erwartet;
 };
 
-// Check digits worked out by hand from each state's procedure in TestDefdaten.h, e.g.
-// BW (2er-Verfahren): (d+s) mod 10 = 8,1,5,7,0,4,1 at positions 6..12, times
-// 512..8 reduced to 1,4,1,7,0,1,8, sum 22, check digit 10 - 2 = 8.
+// The states' published sample numbers; where the sample's tax office no longer
+// exists (HH 2202, HE 2613, SN 3201, ST 3101) an existing office with the check digit
+// of its procedure. BW (2er-Verfahren), for instance: (d+s) mod 10 = 8,1,5,7,0,4,1,3,6
+// at positions 3, 4 and 6..12, times 512..2 reduced to 1,4,1,7,0,1,8,3,3, sum 28,
+// check digit 10 - 8 = 2.
 const std::vector<StNrFall> kLaenderFaelle{
-    {"BW gueltig", "2801093815088", 0},      {"BW falsch", "2801093815089", 1005},
-    {"BY 91 gueltig", "9102012345674", 0},   {"BY 91 falsch", "9102012345675", 1005},
+    {"BW gueltig", "2893081508152", 0},      {"BW falsch", "2893081508153", 1005},
+    {"BY 91 gueltig", "9181081508155", 0},   {"BY 91 falsch", "9181081508156", 1005},
     {"BY 92 gueltig", "9201012345672", 0},   {"BY 92 falsch", "9201012345673", 1005},
-    {"BE gueltig", "1127093951277", 0},      {"BE falsch", "1127093951278", 1005},
-    {"BB gueltig", "3046012345673", 0},      {"BB falsch", "3046012345674", 1005},
-    {"HB gueltig", "2457012345679", 0},      {"HB falsch", "2457012345670", 1005},
-    {"HH gueltig", "2216012345675", 0},      {"HH falsch", "2216012345676", 1005},
-    {"HE gueltig", "2601002508156", 0},      {"HE falsch", "2601002508157", 1005},
-    {"MV gueltig", "4072012345673", 0},      {"MV falsch", "4072012345674", 1005},
-    {"NI gueltig", "2313012345679", 0},      {"NI falsch", "2313012345670", 1005},
-    {"NW 51 gueltig", "5101012344565", 0},   {"NW 51 falsch", "5101012344566", 1005},
+    {"BE gueltig", "1121081508150", 0},      {"BE falsch", "1121081508151", 1005},
+    {"BB gueltig", "3048081508155", 0},      {"BB falsch", "3048081508156", 1005},
+    {"HB gueltig", "2475081508152", 0},      {"HB falsch", "2475081508153", 1005},
+    {"HH gueltig", "2227081508155", 0},      {"HH falsch", "2227081508156", 1005},
+    {"HE gueltig", "2614081508159", 0},      {"HE falsch", "2614081508150", 1005},
+    {"MV gueltig", "4079081508151", 0},      {"MV falsch", "4079081508152", 1005},
+    {"NI gueltig", "2324081508151", 0},      {"NI falsch", "2324081508152", 1005},
+    {"NW 51 gueltig", "5133081508159", 0},   {"NW 51 falsch", "5133081508150", 1005},
     {"NW 52 gueltig", "5201012344568", 0},   {"NW 52 falsch", "5201012344569", 1005},
     {"NW 53 gueltig", "5301012344560", 0},   {"NW 53 falsch", "5301012344561", 1005},
-    {"RP gueltig", "2701047112344", 0},      {"RP falsch", "2701047112345", 1005},
-    {"SL gueltig", "1010012345670", 0},      {"SL falsch", "1010012345671", 1005},
-    {"SN gueltig", "3202012345688", 0},      {"SN falsch", "3202012345689", 1005},
-    {"ST gueltig", "3102012345674", 0},      {"ST falsch", "3102012345675", 1005},
-    {"SH gueltig", "2171031256784", 0},      {"SH falsch", "2171031256785", 1005},
-    {"TH gueltig", "4151012345679", 0},      {"TH falsch", "4151012345670", 1005},
+    {"RP gueltig", "2722081508154", 0},      {"RP falsch", "2722081508155", 1005},
+    {"SL gueltig", "1010081508182", 0},      {"SL falsch", "1010081508183", 1005},
+    {"SN gueltig", "3202012312348", 0},      {"SN falsch", "3202012312349", 1005},
+    {"ST gueltig", "3102081508151", 0},      {"ST falsch", "3102081508152", 1005},
+    {"SH gueltig", "2129081508158", 0},      {"SH falsch", "2129081508159", 1005},
+    {"TH gueltig", "4151081508156", 0},      {"TH falsch", "4151081508157", 1005},
 };
 
 TEST(SteuernummerVerifier, EveryStateValidAndWrongCheckDigit) {
@@ -80,6 +82,71 @@ TEST(SteuernummerVerifier, FailureKinds) {
     EXPECT_EQ(verifier().verify("9102099910003", &daten), 0);
 }
 
+// What the states exclude, each number with the check digit of its procedure, so that
+// only the pattern refuses it.
+TEST(SteuernummerVerifier, ExcludedDistrictsAndDistinguishingNumbers) {
+    const std::vector<StNrFall> faelle{
+        {"BW Bezirk 998", "2893099808156", 1004},
+        {"BW Bezirk 999", "2893099908150", 1004},
+        {"BE Bezirk 998", "1121099808157", 1004},
+        {"BW Bezirk unter 100 gilt", "2893005008157", 0},
+        {"BE Bezirk unter 100 gilt", "1121005008152", 0},
+        {"BY Bezirk unter 100", "9181009908157", 1004},
+        {"SN Bezirk unter 100", "3202009908159", 1004},
+        {"BY Bezirk 100 gilt", "9181010008151", 0},
+        {"BY Bezirk 998", "9181099808156", 1004},
+        {"BY Bezirk 999", "9181099908150", 1004},
+        {"NW Bezirk 0998", "5133009988159", 1004},
+        {"NW Bezirk 0999", "5133009998152", 1004},
+        {"NW Bezirk 0997 gilt", "5133009978155", 0},
+        {"NW Unterscheidung 000 mit Pruefziffer 8", "5133010000008", 1004},
+        {"NW Unterscheidung 000 mit Pruefziffer 9 gilt", "5133010030009", 0},
+    };
+    Defdaten daten = standardDefdaten();
+    for (const StNrFall& f : faelle) {
+        EXPECT_EQ(verifier().verify(f.wert, &daten), f.erwartet) << f.name;
+    }
+    daten.negativmuster.clear();
+    for (const StNrFall& f : faelle) {
+        EXPECT_EQ(verifier().verify(f.wert, &daten), 0) << f.name << " ohne Negativmuster";
+    }
+}
+
+// Published samples whose tax office no longer exists: refused for the office alone.
+TEST(SteuernummerVerifier, SamplesOfOfficesThatAreGone) {
+    struct Fall {
+        const char* name;
+        std::string wert;
+        int finanzamt;
+    };
+    const std::vector<Fall> faelle{
+        {"HH", "2202081508156", 2202},
+        {"HE", "2613081508153", 2613},
+        {"SN", "3201012312340", 3201},
+        {"ST", "3101081508154", 3101},
+    };
+    Defdaten daten = standardDefdaten();
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(verifier().verify(f.wert, &daten), 1002) << f.name;
+        daten.bundesfinanzamtsnummern.insert(f.finanzamt);
+        EXPECT_EQ(verifier().verify(f.wert, &daten), 0) << f.name << " mit dem Finanzamt";
+        std::string falsch = f.wert;
+        falsch.back() = falsch.back() == '9' ? '0' : static_cast<char>(falsch.back() + 1);
+        EXPECT_EQ(verifier().verify(falsch, &daten), 1005) << f.name << " " << falsch;
+    }
+}
+
+// The stand-in knows no district ranges and answers Berlin's variant A for every
+// office and district: a number valid only by variant B is refused.
+TEST(SteuernummerVerifier, BerlinByVariantA) {
+    Defdaten daten = standardDefdaten();
+    EXPECT_EQ(verifier().verify("1121081508156", &daten), 1005);
+    // Variant B has the factors of Niedersachsen.
+    daten.verfahren[11] = daten.verfahren[23];
+    EXPECT_EQ(verifier().verify("1121081508156", &daten), 0);
+    EXPECT_EQ(verifier().verify("1121081508150", &daten), 1005);
+}
+
 TEST(SteuernummerVerifier, WithoutDefinitionDataOnlyTheFormCounts) {
     const std::vector<StNrFall> faelle{
         {"falsche Pruefziffer gilt", "2801093815089", 0},
@@ -99,6 +166,7 @@ TEST(SteuernummerVerifier, ProcedureEdges) {
         const char* wert;
         int erwartet;
     };
+    const testdaten::Verfahren modifiziertDrei{"modifiziertes 11er-Verfahren", {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0}};
     // Sums below use the factors of the case on the digits 2,8,0,1,0,d6..d12.
     const std::vector<Fall> faelle{
         // 11er: 8*5 + 1*3 + 1*2 = 45, 45 mod 11 = 1: no digit validates.
@@ -110,9 +178,10 @@ TEST(SteuernummerVerifier, ProcedureEdges) {
         {"NRW Rest 6", testdaten::elferNrw(), "2801020000006", 0},
         // NRW: 8*3 + 1*1 + 1*7 = 32, mod 11 = 10: no digit validates.
         {"NRW Rest 10", testdaten::elferNrw(), "2801010000000", 1005},
-        // modified: 9*3 = 27 counts 8 (not 9): sum 8, check digit 2.
-        {"modifiziert 27 zaehlt 8", testdaten::modifiziert(), "2801090000002", 0},
-        {"modifiziert nicht Quersumme", testdaten::modifiziert(), "2801090000001", 1005},
+        // modified: 9*3 = 27 counts 8 (not 9): sum 8, check digit 2. The published
+        // factors never exceed 2, so the edge takes a factor of its own.
+        {"modifiziert 27 zaehlt 8", modifiziertDrei, "2801090000002", 0},
+        {"modifiziert nicht Quersumme", modifiziertDrei, "2801090000001", 1005},
         {"Name in anderer Schreibung", {"11Er-Verfahren", testdaten::elfer().faktoren}, "2801020000008", 1005},
         {"Name mit Leerzeichen", {"11er-Verfahren ", testdaten::elfer().faktoren}, "2801020000008", 1005},
         {"unbekannter Name", {"3er-Verfahren", testdaten::elfer().faktoren}, "2801020000008", 1005},
@@ -138,7 +207,7 @@ TEST(SteuernummerVerifier, FaultyDefinitionDataThrow) {
     // Outside "2er-Verfahren" a negative factor only makes the check digit wrong.
     daten = standardDefdaten();
     daten.verfahren[11].faktoren[5] = -30;
-    EXPECT_EQ(verifier().verify("1127093951277", &daten), 1005);
+    EXPECT_EQ(verifier().verify("1121081508150", &daten), 1005);
 
     daten = standardDefdaten();
     daten.negativmuster[28] = {"(28"};
@@ -182,7 +251,8 @@ TEST(SteuernummerVerifier, ScreenForms) {
     const std::vector<Fall> faelle{
         {"zwei Finanzamtsstellen mit Praefix", "2801093815088", "BW 01/938/15088@28"},
         {"drei Finanzamtsstellen", "9102012345674", "102/123/45674@91"},
-        {"Leerzeichen als Trenner", "2457012345679", "57 123 45679@24"},
+        {"Leerzeichen als Trenner", "2475081508152", "75 815 08152@24"},
+        {"HE mit 0 vor zwei Finanzamtsstellen", "2614081508159", "014 815 08159@26"},
         {"NW vier Bezirksstellen", "5101012344565", "101/1234/4565@51"},
     };
     for (const Fall& f : faelle) {
@@ -205,6 +275,7 @@ TEST(SteuernummerVerifier, ConvertFailuresKeepTheValue) {
         "102/123/45674@77",   // no format for the state
         "102-123-45674@91",   // wrong separators
         "02/123/45674@91",    // too few tax-office digits
+        "614 815 08159@26",   // Hessen shows 0 before the office's last two digits
     };
     Defdaten daten = standardDefdaten();
     for (const char* wert : faelle) {

@@ -58,17 +58,16 @@ struct Verfahren final : IPruefziffernverfahrenDefinition {
     const std::vector<int>& getSummanden() const override { return summanden; }
 };
 
-// The four procedures as the host stand-in's definition data give them.
-inline Verfahren verfahrenVon(const std::string& name) {
-    for (const auto& [land, v] : tarq::plugin2::standin::SteuernummerDefinitionDaten::standard().verfahren) {
-        if (v.name == name) return {v.name, v.faktoren, v.summanden};
-    }
-    throw std::logic_error("Kein Verfahren " + name + " in den Definitionsdaten");
+// A state's procedure as the host stand-in's definition data give it.
+inline Verfahren verfahrenVon(int land) {
+    const auto& alle = tarq::plugin2::standin::SteuernummerDefinitionDaten::standard().verfahren;
+    const auto it = alle.find(land);
+    if (it == alle.end()) throw std::logic_error("Kein Verfahren für Bundesland " + std::to_string(land));
+    return {it->second.name, it->second.faktoren, it->second.summanden};
 }
-inline Verfahren elfer() { return verfahrenVon("11er-Verfahren"); }
-inline Verfahren elferNrw() { return verfahrenVon("11er-Verfahren-NRW"); }
-inline Verfahren modifiziert() { return verfahrenVon("modifiziertes 11er-Verfahren"); }
-inline Verfahren zweier() { return verfahrenVon("2er-Verfahren"); }
+// The "11er-Verfahren" of the Bavarian group and the NRW procedure.
+inline Verfahren elfer() { return verfahrenVon(91); }
+inline Verfahren elferNrw() { return verfahrenVon(51); }
 
 class Defdaten final : public IDefdatenSteuernummer {
 public:
