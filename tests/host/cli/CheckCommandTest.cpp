@@ -3,10 +3,13 @@
 // data type's rules. Every finding line is expected exactly.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "host/HostProcess.h"
+#include "host/print/PdfText.h"
 
 namespace {
 
@@ -92,6 +95,92 @@ TEST(CheckCommand, ExampleEnvelopesGiveExactlyTheirFindings) {
         const HostRun lauf = check(f.argumente);
         EXPECT_EQ(lauf.out, f.ausgabe) << f.name;
         EXPECT_EQ(lauf.status, f.status) << f.name;
+    }
+}
+
+// Every state's check-digit procedure through the test host's formal check. Each
+// state's envelope holds the clean example's block once per number: the block with
+// the valid number stays clean, every other block has exactly the one tax-number
+// finding.
+TEST(CheckCommand, TaxNumbersOfEveryState) {
+    const tarq::print2::enginetest::TemporaryDirectory temporary;
+    const std::string beispiel = tarq::print2::enginetest::readFile(kBeispiele + "pemo_2023_ein_block.xml");
+    const std::size_t von = beispiel.find("<Nutzdatenblock>");
+    const std::string ende = "</Nutzdatenblock>";
+    const std::size_t bis = beispiel.find(ende) + ende.size();
+    ASSERT_NE(von, std::string::npos);
+    const std::string block = beispiel.substr(von, bis - von);
+    const auto ersetze = [](std::string& text, const std::string& alt, const std::string& neu) {
+        const std::size_t at = text.find(alt);
+        ASSERT_NE(at, std::string::npos) << alt;
+        text.replace(at, alt.size(), neu);
+    };
+    const auto ticket = [](std::size_t i) { return "PEMO-2023-000" + std::to_string(i + 1); };
+    // The recipient is the number's tax office, as the envelope checks demand.
+    const auto pruefe = [&](const std::vector<std::string>& nummern) {
+        std::string bloecke;
+        for (std::size_t i = 0; i < nummern.size(); ++i) {
+            std::string b = block;
+            ersetze(b, "PEMO-2023-0001", ticket(i));
+            ersetze(b, "<Steuernummer>1121081508150<", "<Steuernummer>" + nummern[i] + "<");
+            ersetze(b, "<Empfaenger id=\"F\">1121<", "<Empfaenger id=\"F\">" + nummern[i].substr(0, 4) + "<");
+            bloecke += b;
+        }
+        std::string umschlag = beispiel;
+        umschlag.replace(von, bis - von, bloecke);
+        const std::filesystem::path datei = temporary.path() / (nummern[0] + ".xml");
+        std::ofstream(datei) << umschlag;
+        return check("--manufacturer 74931 '" + datei.string() + "'");
+    };
+    const auto befund = [&](std::size_t i) {
+        return ticket(i) + "\terror\tungueltigeSteuernummer\t" + kFeld + "Steuernummer[1]\t\tFeld '$/Mirtak[1]/" +
+               "DatenTeil[1]/Nutzdatenblock[" + std::to_string(i + 1) + "]/Nutzdaten[1]" + kFeld +
+               "Steuernummer[1]$': Sie haben eine ungültige Steuernummer angegeben.";
+    };
+    const auto andererPruefziffer = [](std::string nummer) {
+        nummer.back() = nummer.back() == '9' ? '0' : static_cast<char>(nummer.back() + 1);
+        return nummer;
+    };
+    struct Fall {
+        const char* land;
+        std::string gueltig;
+        std::vector<std::string> abgelehnt;  // right check digits, refused all the same
+    };
+    // The states' published samples; for HH, HE, SN and ST, whose sample offices are
+    // gone, a number of an existing office.
+    const std::vector<Fall> faelle = {
+        {"BW", "2893081508152", {}},
+        {"BY", "9181081508155", {"9181009908157"}},  // district below 100
+        {"BE", "1121081508150", {"1121081508156"}},  // variant B, which the stand-in does not serve
+        {"BB", "3048081508155", {}},
+        {"HB", "2475081508152", {}},
+        {"HH", "2227081508155", {}},
+        {"HE", "2614081508159", {}},
+        {"MV", "4079081508151", {}},
+        {"NI", "2324081508151", {}},
+        {"NW", "5133081508159", {"5133010000008"}},  // distinguishing number 000, check digit below 9
+        {"RP", "2722081508154", {}},
+        {"SL", "1010081508182", {}},
+        {"SN", "3202012312348", {}},
+        {"ST", "3102081508151", {}},
+        {"SH", "2129081508158", {}},
+        {"TH", "4151081508156", {}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> nummern = {f.gueltig, andererPruefziffer(f.gueltig)};
+        nummern.insert(nummern.end(), f.abgelehnt.begin(), f.abgelehnt.end());
+        std::vector<std::string> befunde;
+        for (std::size_t i = 1; i < nummern.size(); ++i) befunde.push_back(befund(i));
+        const HostRun lauf = pruefe(nummern);
+        EXPECT_EQ(lauf.out, zeilen(befunde, "610001002")) << f.land;
+        EXPECT_EQ(lauf.status, 1) << f.land;
+    }
+    // A sample of an office that is gone: the tax number is refused, and so is the
+    // recipient, which stops the processing.
+    for (const char* nummer : {"2202081508156", "2613081508153", "3201012312340", "3101081508154"}) {
+        const HostRun lauf = pruefe({nummer});
+        EXPECT_EQ(lauf.out, zeilen({befund(0)}, "610001038")) << nummer;
+        EXPECT_EQ(lauf.status, 2) << nummer;
     }
 }
 
