@@ -12,7 +12,7 @@ namespace mirtakrules_51_0 {
 namespace {
 
 const char* const kZustandUnzureichend =
-    "given iteration state is insufficient to resolve all iterations in given layer indexSpec";
+    "given iteration state is insufficient to resolve all iterations in given layer spec";
 
 std::int32_t zustandsIndex(const std::vector<std::int32_t>& indizes, std::size_t position) {
     if (position >= indizes.size()) {

@@ -65,7 +65,7 @@ TEST(GebundeneFeldReferenzTest, LayerSpecsAndIdentifiersAtState) {
         resolveLayerSpecs({{-1, -1}, {-1, -1}}, {-2});
         FAIL() << "no exception";
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "given iteration state is insufficient to resolve all iterations in given layer indexSpec");
+        EXPECT_STREQ(e.what(), "given iteration state is insufficient to resolve all iterations in given layer spec");
     }
 
     const RtInternalIdentifier id = identifierAtState("Nr", IterationState({-2, 1, -6, 2}, "T"), "", SemanticIndexSpec());

@@ -49,7 +49,7 @@ TEST(RtInternalIdentifierTest, OrdersByShapeBeforeContent) {
         {"path bytes are unsigned", {"Kz0z", {1}, -2}, {"Kz0\xC3", {1}, -2}},
         {"no semantic index before a literal one", mitSpec(SemanticIndexSpec()),
          mitSpec(SemanticIndexSpec(std::string("DE")))},
-        {"an identifier indexSpec before a literal one", mitSpec(SemanticIndexSpec(mitAttribut(""))),
+        {"an identifier spec before a literal one", mitSpec(SemanticIndexSpec(mitAttribut(""))),
          mitSpec(SemanticIndexSpec(std::string()))},
         {"literal specs by bytes", mitSpec(SemanticIndexSpec(std::string("AT"))),
          mitSpec(SemanticIndexSpec(std::string("DE")))},
@@ -74,7 +74,7 @@ TEST(RtInternalIdentifierTest, SpecsCompareByContent) {
 
     const SemanticIndexSpec emptyLiteral{std::string()};
     EXPECT_TRUE(emptyLiteral.isLiteral());
-    EXPECT_FALSE(emptyLiteral == SemanticIndexSpec()) << "an empty literal is not no indexSpec";
+    EXPECT_FALSE(emptyLiteral == SemanticIndexSpec()) << "an empty literal is not no spec";
     EXPECT_FALSE(mitSpec(emptyLiteral) == mitSpec(SemanticIndexSpec()));
 }
 
