@@ -33,7 +33,7 @@ std::string alsText(const IIdentifier& identifier) {
 FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, IDatenIterator* iterator)
     : logger_(logger), iterator_(iterator) {
     if (traceAktiv()) {
-        logger_->debug("Neuer FeldWerteIteratorWrapper fuer iterator @" + alsText(iterator_.get()));
+        logger_->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + alsText(iterator_.get()));
     }
 }
 
@@ -59,7 +59,7 @@ const IIdentifier& FeldWerteIteratorWrapper::aktuellesElement() const {
         throw std::runtime_error(text);
     }
     if (traceAktiv()) {
-        logger_->debug("Aktuelles Element des FeldWerteIterators @" + alsText(iterator_.get()) + " liefert <" +
+        logger_->trace("Aktuelles Element des FeldWerteIterators @" + alsText(iterator_.get()) + " liefert <" +
                        alsText(*identifier) + ">.");
     }
     return *identifier;
@@ -67,7 +67,7 @@ const IIdentifier& FeldWerteIteratorWrapper::aktuellesElement() const {
 
 void FeldWerteIteratorWrapper::weiter() {
     if (traceAktiv()) {
-        logger_->debug("FeldWerteIterator @" + alsText(iterator_.get()) + " wird weitergeschaltet.");
+        logger_->trace("FeldWerteIterator @" + alsText(iterator_.get()) + " wird weitergeschaltet.");
     }
     iterator_->next();
 }

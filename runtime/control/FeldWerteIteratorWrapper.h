@@ -1,5 +1,5 @@
 // The formal check's walk over a payload: the payload's iterator, owned, with the
-// traces of every step written while the logger has debug enabled.
+// trace-level lines of every step, written while the logger has debug enabled.
 #pragma once
 
 #include <memory>

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/control/DatenImpl.h"
+#include "runtime/control/FeldWerteIteratorWrapper.h"
 #include "runtime/control/ILogger.h"
 #include "runtime/control/LoggerImpl.h"
 #include "runtime/control/detail/Dauer.h"
@@ -90,6 +92,33 @@ TEST(ValidationLogger, ForwardsUnguardedToTheMatchingLevel) {
         {"warn", "4"}, {"error", "5"}, {"fatal", "6"},
     };
     EXPECT_EQ(host.zeilen, erwartet);
+}
+
+// The formal check's walk traces each step at the trace level, and only while the
+// logger has debug enabled.
+TEST(ValidationLogger, FieldIteratorStepsAreTraces) {
+    DatenImpl daten;
+    const Pfad feld;
+    daten.addWert(&feld, "x");
+    for (const bool an : {true, false}) {
+        RecordingLogger host(an);
+        FeldWerteIteratorWrapper walk(&host, daten.createIterator());
+        ASSERT_TRUE(walk.hasNext());
+        EXPECT_EQ(walk.aktuellesElement().getPfad(), "/A/Kz09");
+        walk.weiter();
+        EXPECT_FALSE(walk.hasNext());
+        if (!an) {
+            EXPECT_TRUE(host.zeilen.empty());
+            continue;
+        }
+        const std::vector<std::string> anfaenge{"Neuer FeldWerteIteratorWrapper fuer iterator @",
+                                                "Aktuelles Element des FeldWerteIterators @", "FeldWerteIterator @"};
+        ASSERT_EQ(host.zeilen.size(), anfaenge.size());
+        for (std::size_t i = 0; i < anfaenge.size(); ++i) {
+            EXPECT_EQ(host.zeilen[i].first, "trace") << host.zeilen[i].second;
+            EXPECT_EQ(host.zeilen[i].second.rfind(anfaenge[i], 0), 0U) << host.zeilen[i].second;
+        }
+    }
 }
 
 TEST(ValidationLogger, WithDebugOffNothingIsTracedOrTimed) {
