@@ -1,6 +1,7 @@
 #include "runtime/control/UsbNummerierung.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <boost/lexical_cast.hpp>
 
@@ -25,9 +26,11 @@ const std::int32_t* finde(const UsbNummerierung::Nummern& nummern, std::int32_t 
 }  // namespace
 
 std::string erstesPfadelement(const std::string& pfadName) {
-    const std::size_t anfang = pfadName.empty() || pfadName.front() != '/' ? 0 : 1;
-    const std::size_t ende = pfadName.find('/', anfang);
-    return pfadName.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+    if (pfadName.empty()) {
+        throw std::out_of_range("invalid string position");
+    }
+    const std::size_t ende = pfadName.find('/', 1);
+    return pfadName.substr(1, ende == std::string::npos ? std::string::npos : ende - 1);
 }
 
 UsbNummerierung::UsbNummerierung(const IMetaDataValidierung& meta)

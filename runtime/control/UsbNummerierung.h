@@ -53,7 +53,9 @@ private:
     const IMetaDataValidierung& meta_;
 };
 
-// The first element of a field's path name: "/A/B/C" gives "A".
+// The first element of a field's path name: the text after its first character
+// (the leading "/") up to the next "/", so "/A/B/C" gives "A". An empty path has no
+// element and throws std::out_of_range.
 std::string erstesPfadelement(const std::string& pfadName);
 
 }  // namespace mirtakrules_51_0

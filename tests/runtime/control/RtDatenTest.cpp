@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <boost/lexical_cast.hpp>
 
 #include "generated/Meta_tarq_pemo_2023.h"
 #include "runtime/control/RtDaten.h"
+#include "runtime/control/UsbNummerierung.h"
 #include "runtime/core/SemanticIndexMap.h"
 #include "runtime/KleineMetaDaten.h"
 
@@ -211,6 +214,21 @@ TEST_F(RtDatenTest, KeepsTheFirstAddressOfAnUnknownPathAndTheConditions) {
     daten.setApplikationsBedingungen({{"da", nullptr}});
     EXPECT_EQ(daten.getApplikationsBedingung("da"), nullptr);
     EXPECT_EQ(daten.getDaten(), nullptr);
+}
+
+// The top element of a path name: the text after the leading "/" up to the next
+// one; an empty path has none.
+TEST(ErstesPfadelementTest, TakesTheTextBetweenTheFirstTwoSlashes) {
+    EXPECT_EQ(erstesPfadelement("/Anmeldungssteuern/DatenLieferant/Name"), "Anmeldungssteuern");
+    EXPECT_EQ(erstesPfadelement("/Anhaenge"), "Anhaenge");
+    EXPECT_EQ(erstesPfadelement("/"), "");
+    EXPECT_EQ(erstesPfadelement("//A"), "");
+    try {
+        erstesPfadelement("");
+        ADD_FAILURE() << "no exception";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "invalid string position");
+    }
 }
 
 TEST(RtDatenPemoTest, MapsTheDataTypesFieldsToTheirPayloadAddresses) {
