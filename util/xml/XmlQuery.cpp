@@ -27,6 +27,8 @@ XmlQuery XmlQuery::forQuery(const XmlQuery& query) {
     return root;
 }
 
+XmlQuery XmlQuery::blank() { return XmlQuery(std::string(), 0); }
+
 namespace {
 
 XmlPathStep stepOf(const std::string& token) {

@@ -33,6 +33,8 @@ public:
     // A root query with one child query for the path (no limit) / for a copy of the query.
     static XmlQuery forPath(const std::string& path);
     static XmlQuery forQuery(const XmlQuery& query);
+    // A blank query: empty path, no children, at most 0 matches.
+    static XmlQuery blank();
 
 private:
     std::vector<XmlQuery> children_;

@@ -126,6 +126,15 @@ TEST(XmlQuery, AddQueryCopiesAtThatMoment) {
     EXPECT_EQ(XmlQuery::forPath("x").getChildren()[0].getMaxCount(), XmlQuery::kUnlimited);
     EXPECT_EQ(XmlQuery::forQuery(child).getChildren()[0].getChildren().size(), 1u);
     EXPECT_EQ(XmlQuery().getPath(), "/");
+    EXPECT_EQ(XmlQuery().getMaxCount(), XmlQuery::kUnlimited);
+}
+
+// The blank form differs from the root query in path and limit.
+TEST(XmlQuery, BlankQueryHasNoPathNoChildrenAndNoMatches) {
+    const XmlQuery blank = XmlQuery::blank();
+    EXPECT_EQ(blank.getPath(), "");
+    EXPECT_EQ(blank.getMaxCount(), 0u);
+    EXPECT_TRUE(blank.getChildren().empty());
 }
 
 }  // namespace
