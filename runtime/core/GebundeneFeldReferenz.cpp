@@ -97,7 +97,13 @@ GebundeneFeldReferenzIterator::GebundeneFeldReferenzIterator(const GebundeneFeld
     : referenz_(referenz), cursor_(referenz->getKontext().iterator()) {}
 
 GebundeneFeldReferenzIterator::GebundeneFeldReferenzIterator(const GebundeneFeldReferenzIterator& other)
-    : referenz_(other.referenz_), cursor_(std::make_unique<AuspraegungsIterator>(*other.cursor_)) {}
+    : GebundeneFeldReferenzIterator(other, other.referenz_) {}
+
+GebundeneFeldReferenzIterator::GebundeneFeldReferenzIterator(const GebundeneFeldReferenzIterator& other,
+                                                             const GebundeneFeldReferenz* referenz)
+    : referenz_(referenz), cursor_(std::make_unique<AuspraegungsIterator>(*other.cursor_)) {
+    cursor_->setKontext(&referenz_->getKontext());
+}
 
 GebundeneFeldReferenzIterator::GebundeneFeldReferenzIterator(GebundeneFeldReferenzIterator&&) noexcept = default;
 GebundeneFeldReferenzIterator& GebundeneFeldReferenzIterator::operator=(GebundeneFeldReferenzIterator&&) noexcept =

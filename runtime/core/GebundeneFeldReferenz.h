@@ -37,6 +37,9 @@ public:
     // The bound reference must outlive the iterator.
     explicit GebundeneFeldReferenzIterator(const GebundeneFeldReferenz* referenz);
     GebundeneFeldReferenzIterator(const GebundeneFeldReferenzIterator& other);
+    // At the position of `other` over another binding of the same range (a copy of
+    // its reference), which it then reads; that binding must outlive the iterator.
+    GebundeneFeldReferenzIterator(const GebundeneFeldReferenzIterator& other, const GebundeneFeldReferenz* referenz);
     GebundeneFeldReferenzIterator(GebundeneFeldReferenzIterator&&) noexcept;
     GebundeneFeldReferenzIterator& operator=(GebundeneFeldReferenzIterator&&) noexcept;
     ~GebundeneFeldReferenzIterator();

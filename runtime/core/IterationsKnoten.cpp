@@ -20,6 +20,24 @@ IterationsKnoten::IterationsKnoten(const FeldReferenz& schluessel, const std::ve
     baueMitgliedCursors();
 }
 
+IterationsKnoten::IterationsKnoten(const IterationsKnoten& other)
+    : zustand_(other.zustand_),
+      schluessel_(std::make_unique<IterationsKontext>(*other.schluessel_)),
+      schluesselCursor_(std::make_unique<AuspraegungsIterator>(*other.schluesselCursor_)),
+      mitglieder_(other.mitglieder_),
+      position_(other.position_),
+      aktiv_(other.aktiv_),
+      schluesselKombination_(other.schluesselKombination_) {
+    if (schluessel_->getElternZustand() == &other.zustand_) {
+        schluessel_->setElternZustand(&zustand_);
+    }
+    schluesselCursor_->setKontext(schluessel_.get());
+    mitgliedCursors_.reserve(other.mitgliedCursors_.size());
+    for (std::size_t i = 0; i < other.mitgliedCursors_.size(); ++i) {
+        mitgliedCursors_.emplace_back(other.mitgliedCursors_[i], &mitglieder_[i]);
+    }
+}
+
 IterationsKnoten::~IterationsKnoten() = default;
 
 std::int64_t IterationsKnoten::getAnzahlKombinationen() const {

@@ -22,8 +22,9 @@ public:
     // throws std::runtime_error "NoSuchElement".
     IterationsKnoten(const FeldReferenz& schluessel, const std::vector<FeldReferenz>& mitglieder,
                      const IterationState& zustand);
-    // The member cursors point into the node's own members, so it is not copied.
-    IterationsKnoten(const IterationsKnoten&) = delete;
+    // A copy walks on from the same position over its own key range and members:
+    // every cursor is rebuilt to point into the copy.
+    IterationsKnoten(const IterationsKnoten& other);
     IterationsKnoten& operator=(const IterationsKnoten&) = delete;
     ~IterationsKnoten();
 

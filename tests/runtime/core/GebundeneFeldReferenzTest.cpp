@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "runtime/control/FeldReferenzBuilder.h"
 #include "runtime/control/IterationsKontext.h"
 #include "runtime/control/RtDaten.h"
@@ -136,6 +139,36 @@ TEST(IterationsKnotenTest, WalksMembersKeyCombinationByKeyCombination) {
     }
     EXPECT_EQ(rest, 3);
     EXPECT_FALSE(ueberspringend.weiterschalten());
+}
+
+// A copy walks on from where the original stood, over its own members, also after
+// the original is gone; the original's walk is not disturbed.
+TEST(IterationsKnotenTest, ACopyWalksOnFromTheSamePositionOnItsOwn) {
+    const FeldReferenz schluessel = referenz("/A/G", {{1, 1}, {1, 2}});
+    const std::vector<FeldReferenz> mitglieder = {referenz("F", {{1, 1}, {1, 1}, {1, 3}}),
+                                                  referenz("H", {{1, 1}, {1, 1}, {1, 1}})};
+    const auto rest = [](IterationsKnoten& knoten) {
+        std::vector<std::string> gesehen;
+        for (RtInternalIdentifier id = knoten.next(); !IterationsKnoten::istEnde(id); id = knoten.next()) {
+            std::string text = id.getPfad();
+            for (std::int32_t i : id.getIndices()) text += " " + std::to_string(i);
+            gesehen.push_back(text);
+        }
+        return gesehen;
+    };
+    const std::vector<std::string> nachDemZweiten = {"F 1 1 3", "H 1 1 1", "F 1 2 1", "F 1 2 2", "F 1 2 3",
+                                                     "H 1 2 1"};
+    auto original = std::make_unique<IterationsKnoten>(schluessel, mitglieder, IterationState({-2}, ""));
+    EXPECT_EQ(original->next().getIndices(), (Indizes{1, 1, 1}));
+    EXPECT_EQ(original->next().getIndices(), (Indizes{1, 1, 2}));
+    IterationsKnoten kopie(*original);
+    EXPECT_EQ(rest(*original), nachDemZweiten);
+    IterationsKnoten zweiteKopie(kopie);
+    original.reset();
+    EXPECT_EQ(rest(kopie), nachDemZweiten);
+    EXPECT_TRUE(IterationsKnoten::istEnde(kopie.next()));
+    EXPECT_TRUE(zweiteKopie.weiterschalten());
+    EXPECT_EQ(rest(zweiteKopie), (std::vector<std::string>{"F 1 2 1", "F 1 2 2", "F 1 2 3", "H 1 2 1"}));
 }
 
 TEST(GebundeneFeldReferenzTest, LowersToTheDataAndPrunesLargeRanges) {
