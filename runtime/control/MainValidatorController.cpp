@@ -5,8 +5,6 @@
 #include <sstream>
 #include <vector>
 
-#include <boost/any.hpp>
-
 #include "runtime/control/CheckCommand.h"
 #include "runtime/control/DefaultFehlerLookup.h"
 #include "runtime/control/IApplikationsBed.h"
@@ -23,10 +21,12 @@
 #include "runtime/core/RtExternalIdentifier.h"
 #include "runtime/core/RuntimeStrings.h"
 #include "runtime/data/FeldPruefKontext.h"
+#include "runtime/data/FormalUngueltigException.h"
 #include "runtime/data/IDaten.h"
 #include "runtime/data/IFormatDefinition.h"
 #include "runtime/data/IMetaDataValidierung.h"
 #include "runtime/data/IMetaFeld.h"
+#include "runtime/data/MetaDatenZugriff.h"
 
 namespace mirtakrules_51_0 {
 
@@ -81,24 +81,6 @@ std::string verschobenerIndex(const std::string& token, const IterationState& zu
 bool istVerschiebung(const std::string& token) {
     static const RegexPattern& muster = getCachedPattern("#\\d+[+-]\\d+");
     return RegexMatcher(token, muster).matchesAll();
-}
-
-// The text of a value-table column; "" when the format has no such entry.
-std::string tabellenText(const IFormatDefinition* format, const std::string& wert, const std::string& spalte) {
-    if (format == nullptr) {
-        return std::string();
-    }
-    using Tabelle = std::map<std::string, std::map<std::string, std::string>>;
-    const Tabelle* tabelle = boost::any_cast<Tabelle>(&format->getMetaInfo("EnumerationCategoryValues"));
-    if (tabelle == nullptr) {
-        return std::string();
-    }
-    const auto zeile = tabelle->find(wert);
-    if (zeile == tabelle->end()) {
-        return std::string();
-    }
-    const auto eintrag = zeile->second.find(spalte);
-    return eintrag == zeile->second.end() ? std::string() : eintrag->second;
 }
 
 }  // namespace
@@ -300,7 +282,7 @@ std::string MainValidatorController::loeseIndexToken(const std::string& token, c
         try {
             return feld->konvertiereWert(wert, &getModus().darstellungsInformation, true,
                                          getModus().steuernummerDefinition);
-        } catch (const std::exception&) {
+        } catch (const FormalUngueltigException&) {
             return std::string();
         }
     }
@@ -308,7 +290,7 @@ std::string MainValidatorController::loeseIndexToken(const std::string& token, c
     if (pfeil == std::string::npos) {
         return wert;
     }
-    return tabellenText(getMeta().getFormatDefinition(name), wert, token.substr(pfeil + kAttributTrenner.size()));
+    return formatDefinitionAbfrage(getMeta(), name, wert, token.substr(pfeil + kAttributTrenner.size()));
 }
 
 std::string MainValidatorController::loeseReferenz(const std::string& text, const IterationState& zustand) const {

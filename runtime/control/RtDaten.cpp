@@ -9,10 +9,10 @@
 #include "runtime/core/IndexCodes.h"
 #include "runtime/core/RuntimeKonstanten.h"
 #include "runtime/core/RuntimeStrings.h"
-#include "runtime/data/FormatDefinitionString.h"
 #include "runtime/data/IFormatDefinition.h"
 #include "runtime/data/IMetaDataValidierung.h"
 #include "runtime/data/IMetaFeld.h"
+#include "runtime/data/MetaDatenZugriff.h"
 
 namespace mirtakrules_51_0 {
 
@@ -139,9 +139,7 @@ std::string RtDaten::wendeAttributAn(const RtInternalIdentifier& identifier, con
     if (identifier.getAttribut().empty()) {
         return konvertiert;
     }
-    // Only text formats carry value tables; any other format has no column to read.
-    const auto* format = dynamic_cast<const FormatDefinitionString*>(meta_.getFormatDefinition(identifier.getPfad()));
-    return format == nullptr ? std::string() : format->getKategorieWert(konvertiert, identifier.getAttribut());
+    return formatDefinitionAbfrage(meta_, identifier.getPfad(), konvertiert, identifier.getAttribut());
 }
 
 RtInternalIdentifier RtDaten::resolveSemanticIndex(const RtInternalIdentifier& identifier) const {

@@ -12,8 +12,8 @@
 #include "runtime/core/DatumBereich.h"
 #include "runtime/data/FormatDefinitionString.h"
 #include "runtime/data/FormatDefinitionVordefiniert.h"
-#include "runtime/data/FormatDefinitionZahl.h"
 #include "runtime/data/IMetaDataValidierung.h"
+#include "runtime/data/MetaDatenZugriff.h"
 
 namespace mirtakrules_51_0 {
 
@@ -41,7 +41,7 @@ ValidationResult RuntimeController::istKeineZahlVon(const IterationState& zustan
 }
 
 bool RuntimeController::istZahlFeld(const FeldReferenz& referenz) const {
-    return dynamic_cast<const FormatDefinitionZahl*>(meta_.getFormatDefinition(referenz.getPfad())) != nullptr;
+    return mirtakrules_51_0::istZahlFeld(referenz.getPfad(), meta_);
 }
 
 ValidationResult RuntimeController::sindAlleVerschieden(const IterationState& zustand,

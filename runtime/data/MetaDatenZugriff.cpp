@@ -1,5 +1,7 @@
 #include "runtime/data/MetaDatenZugriff.h"
 
+#include "runtime/data/FormatDefinitionString.h"
+#include "runtime/data/FormatDefinitionZahl.h"
 #include "runtime/data/IMetaDataValidierung.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
@@ -8,6 +10,7 @@
 #include <boost/any.hpp>
 
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 namespace mirtakrules_51_0 {
@@ -49,5 +52,17 @@ long maxIndexFuerEbene(const std::string& uniqueName, int ebene, const IMetaData
 }
 
 bool hatUsbIndexFelder(const IMetaDataValidierung& v) { return !v.getUsbIndexFelder().empty(); }
+
+bool istZahlFeld(const std::string& uniqueName, const IMetaDataValidierung& v) {
+    const IFormatDefinition* format = v.getFormatDefinition(uniqueName);
+    return format != nullptr && typeid(*format) == typeid(FormatDefinitionZahl);
+}
+
+std::string formatDefinitionAbfrage(const IMetaDataValidierung& v, const std::string& uniqueName,
+                                    const std::string& code, const std::string& spalte) {
+    // Only text formats carry value tables.
+    const auto* format = dynamic_cast<const FormatDefinitionString*>(v.getFormatDefinition(uniqueName));
+    return format == nullptr ? std::string() : format->getKategorieWert(code, spalte);
+}
 
 }  // namespace mirtakrules_51_0

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "runtime/GepackteTabellen.h"
 #include "runtime/control/DatenImpl.h"
 #include "runtime/control/IApplikationsBed.h"
 #include "runtime/control/RegelTestUmgebung.h"
@@ -14,6 +16,10 @@
 #include "runtime/control/ValidationLogger.h"
 #include "runtime/control/ValidatorException.h"
 #include "runtime/control/LegalCharTester.h"
+#include "runtime/data/FormalUngueltigException.h"
+#include "runtime/data/FormatDefinitionString.h"
+#include "runtime/data/FormatParameter.h"
+#include "runtime/data/ITableCache.h"
 #include "runtime/data/TrieNode.h"
 
 namespace mirtakrules_51_0 {
@@ -81,6 +87,109 @@ TEST_F(MainValidatorControllerTest, ResolvesMessageTokensAtTheState) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(controller.ersetzePlatzhalter(fall.meldung, IterationState(fall.zustand, "")), fall.erwartet);
+    }
+}
+
+// A field whose display conversion prefixes the value, refuses "ungueltig" as
+// formally invalid and fails otherwise on "kaputt".
+class AnzeigeFeld : public testmeta::TestFeld {
+public:
+    using TestFeld::TestFeld;
+    std::string konvertiereWert(const std::string& wert, const DarstellungsInformation*, bool,
+                                const IDefdatenSteuernummer*) const override {
+        if (wert == "ungueltig") {
+            throw FormalUngueltigException("ungueltig");
+        }
+        if (wert == "kaputt") {
+            throw std::runtime_error("kaputt");
+        }
+        return "Anzeige " + wert;
+    }
+};
+
+class IndexMeta : public regeltest::LaufMeta {
+public:
+    const IMetaFeld* getMetaFeld(const std::string& pfad) const override {
+        const auto it = metaFelder.find(pfad);
+        return it == metaFelder.end() ? nullptr : it->second;
+    }
+    std::map<std::string, const IMetaFeld*> metaFelder;
+};
+
+// The index fields of "index(" tokens: a table enumeration, an enumeration with a
+// category, and a text field with a display conversion.
+struct IndexTyp {
+    testtabellen::GepackteTabellen gepackt;
+    const TabellenDeskriptor saetze[2] = {gepackt.satz("Land", "Code;Code.Kontinent\nDE;Europa\nUS;Amerika\n"),
+                                          testtabellen::kEnde};
+    const ITableCache cache{saetze};
+    const FormatDefinitionString land{TabellenEnumerationFormatParameter{"", "Land", "Code", nullptr}, cache};
+    static constexpr const char* kArten[] = {"01", "19", nullptr};
+    static constexpr const char* kKategorie[] = {"Kurz", nullptr};
+    static constexpr const char* kKurz[] = {"Jan", "KJ", nullptr};
+    const FormatDefinitionString art{EnumerationFormatParameter{"", kArten, nullptr, kKategorie, kKurz, ""}};
+    testmeta::TestFormat text{1, ""};
+    AnzeigeFeld anzeige{"Anzeige", kPemo + "Anzeige"};
+    IndexMeta meta;
+
+    IndexTyp() {
+        meta.feld("Land", {kPemo + "Land", &land});
+        meta.feld("Art", {kPemo + "Art", &art});
+        meta.feld("Anzeige", {kPemo + "Anzeige", &text});
+        for (const char* feld : {"Land", "Art", "Anzeige"}) {
+            meta.maxIndices(feld, {1, 1, 1, 1});
+        }
+        meta.metaFelder[kPemo + "Anzeige"] = &anzeige;
+    }
+};
+
+class IndexTokenTest : public ::testing::Test,
+                       protected regeltest::ControllerUmgebungMit<ValidationLogger, IndexTyp> {
+protected:
+    IndexTokenTest() {
+        rtDaten.speichereWert(RtInternalIdentifier("Land", {1, 1, 1, 1}, -2), "US", "US");
+        rtDaten.speichereWert(RtInternalIdentifier("Art", {1, 1, 1, 1}, -2), "19", "19");
+        rtDaten.speichereWert(RtInternalIdentifier("Anzeige", {1, 1, 1, 1}, -2), "x", "x");
+    }
+};
+
+// An index field's value is the state's semantic value, else the field's stored
+// value at the state's indices; "->" reads a value-table column for it, ".Wert"
+// converts it for display.
+TEST_F(IndexTokenTest, ResolveTheIndexFieldsValue) {
+    struct Fall {
+        const char* name;
+        const char* semantischerWert;
+        std::string meldung;
+        std::string erwartet;
+    };
+    const std::vector<Fall> faelle{
+        {"table column of the stored value", "", "[$index(Land)->Kontinent$]", "[Amerika]"},
+        {"table column of the semantic value", "DE", "[$index(Land)->Kontinent$]", "[Europa]"},
+        {"code the table lacks", "FR", "[$index(Land)->Kontinent$]", "[]"},
+        {"column the table lacks", "", "[$index(Land)->Sprache$]", "[]"},
+        {"category of an enumeration", "", "[$index(Art)->Kurz$]", "[KJ]"},
+        {"no stored value", "", "[$index(Kz43)->Kurz$]", "[]"},
+        {"converted for display", "", "[$index(Anzeige).Wert$]", "[Anzeige x]"},
+        {"formally invalid for display", "ungueltig", "[$index(Anzeige).Wert$]", "[]"},
+        {"field without metadata", "", "[$index(Land).Wert$]", "[]"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const IterationState zustand({-2, 1, 1, 1, 1}, fall.semantischerWert);
+        EXPECT_EQ(controller.ersetzePlatzhalter(fall.meldung, zustand), fall.erwartet);
+    }
+}
+
+// Only a formally invalid value reads as empty; any other failure of the conversion
+// reaches the rule, which reports it as its finding.
+TEST_F(IndexTokenTest, OtherConversionFailuresPassThrough) {
+    const IterationState zustand({-2, 1, 1, 1, 1}, "kaputt");
+    try {
+        controller.ersetzePlatzhalter("[$index(Anzeige).Wert$]", zustand);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "kaputt");
     }
 }
 

@@ -212,8 +212,9 @@ public:
     mutable std::vector<std::string> zeilen;
 };
 
-// A controller over a data store of its own, for tests that fill the store directly.
-template <typename Logger>
+// A controller over a data store of its own, for tests that fill the store directly;
+// Typ holds the metadata (`meta`) and what it points to.
+template <typename Logger, typename Typ = LaufTyp>
 struct ControllerUmgebungMit {
     ControllerUmgebungMit()
         : kommando(regeln, modus, typ.meta, nullptr), rtDaten(typ.meta, &modus, nullptr), logger(nullptr),
@@ -221,7 +222,7 @@ struct ControllerUmgebungMit {
         rtDaten.setDaten(&daten);
     }
 
-    LaufTyp typ;
+    Typ typ;
     TestRegeln regeln;
     SammelErgebnis ergebnis;
     ValidierungsModus modus;
