@@ -10,6 +10,7 @@
 #include "frame/Logging.h"
 #include "frame/WruLoggerAdapter.h"
 #include "frame/detail/MetaWerte.h"
+#include "frame/payload/WRUIdentifier.h"
 #include "frame/steps/DefdatenSteuernummerImpl.h"
 #include "frame/steps/ProcessingContext.h"
 #include "frame/steps/WruErgebnisAdapter.h"
@@ -117,12 +118,14 @@ std::optional<std::uint32_t> meldeLeereKontexte(const WRUDaten& block, const rt:
             return std::nullopt;
         }
         if (!leer) continue;
-        const std::string pfad = block.getIndizierterPfad(feld);
+        // The message shows where the context lies in the envelope; the entry's field
+        // is the payload's own indexed path, as every other finding gives it.
         std::string text = "Der Kontext '%s' ist leer.";
-        text.replace(text.find("%s"), 2, pfad);
+        text.replace(text.find("%s"), 2, block.getIndizierterPfad(feld));
         const auto& indizes = feld->getIndizes();
-        results.addFormalError(block.getNutzdatenTicket(), pfad, "", indizes.empty() ? "" : std::to_string(indizes[0]),
-                               "", {}, "", "", "formalePruefung", "kontextLeer", text);
+        results.addFormalError(block.getNutzdatenTicket(), indexedPath(*feld), "",
+                               indizes.empty() ? "" : std::to_string(indizes[0]), "", {}, "", "", "formalePruefung",
+                               "kontextLeer", text);
         logText(log::kSummary, text);
         ++anzahl;
     }

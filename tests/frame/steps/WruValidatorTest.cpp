@@ -70,7 +70,7 @@ protected:
     MetaStub meta;
     ScriptedValidator validator;
     ControlData control;
-    WRUDaten block{""};
+    WRUDaten block{"/Mirtak[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]"};
     HostObject host;
     CollectingResultCollector results;
 };
@@ -153,12 +153,20 @@ TEST_F(WruValidatorTest, EmptyContextsAreFormalErrors) {
     block.insertWert(WRUIdentifier("/Anmeldungssteuern/Steuerfall/Mandant", {1, 1, 1}), "");
     EXPECT_EQ(run(), result::kPlausibilitaetsfehler);
     ASSERT_EQ(results.results().size(), 2u);
-    for (const CollectedResult& r : results.results()) {
+    // The entry's field is the payload's indexed path; the message names the context
+    // with the block's path in front.
+    const std::vector<std::string> kontexte = {"/Anmeldungssteuern[1]/Steuerfall[1]/Berater[2]",
+                                               "/Anmeldungssteuern[1]/Steuerfall[1]/Mandant[1]"};
+    for (std::size_t i = 0; i < kontexte.size(); ++i) {
+        const CollectedResult& r = results.results()[i];
         EXPECT_EQ(r.kind, CollectedResult::Kind::FormalError);
         EXPECT_EQ(r.fehlerId, "kontextLeer");
         EXPECT_EQ(r.regelPfad, "formalePruefung");
         EXPECT_EQ(r.ticket, "T1");
-        EXPECT_EQ(r.text, "Der Kontext '" + r.feld + "' ist leer.");
+        EXPECT_EQ(r.feld, kontexte[i]);
+        EXPECT_EQ(r.ersterIndex, "1");
+        EXPECT_EQ(r.text,
+                  "Der Kontext '/Mirtak[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]" + kontexte[i] + "' ist leer.");
     }
     EXPECT_TRUE(logger.contains("Es wurden 2 Plausibilisierungsfehler gefunden"));
 
