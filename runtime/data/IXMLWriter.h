@@ -17,8 +17,9 @@ struct WriterParameter {
     std::int64_t reserviert = 0;
     // Must be empty.
     std::string vorsatz;
-    // Accepted for callers that set it; element values and attribute values are
-    // always escaped, so that the text reads back to the same values.
+    // Whether element values are escaped; false writes them as they stand, for a
+    // caller whose values are already escaped. Attribute values are always escaped,
+    // and a value holding a character that XML cannot hold is refused either way.
     bool escapeValues = true;
 };
 

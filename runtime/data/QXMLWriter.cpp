@@ -69,6 +69,12 @@ void pruefeDarstellbar(const std::string& text) {
     }
 }
 
+// For a caller that hands in values already escaped: written as they stand.
+void haengeUnveraendert(std::string& out, const std::string& text) {
+    pruefeDarstellbar(text);
+    out += text;
+}
+
 void haengeEscaped(std::string& out, const std::string& text, bool attribut) {
     pruefeDarstellbar(text);
     const auto& tabelle = escapeTabelle(attribut);
@@ -203,7 +209,8 @@ public:
           appVersion_(text(meta, "AppVersion")) {}
     virtual ~QXMLWriterInternal() = default;
 
-    std::string write(const IDaten& daten, const IKoluDaten* koluDaten);
+    // Element values are escaped unless escapeValues is false; attribute values always.
+    std::string write(const IDaten& daten, const IKoluDaten* koluDaten, bool escapeValues);
 
 private:
     bool isWritten(const IIdentifier& adresse) const;
@@ -230,6 +237,7 @@ private:
     std::map<RtInternalIdentifier, std::unique_ptr<Entity>> entities_;
     const IDaten* daten_ = nullptr;
     const IKoluDaten* koluDaten_ = nullptr;
+    bool escapeValues_ = true;
 };
 
 const IMetaContainer* QXMLWriterInternal::container(const std::string& pfad) const {
@@ -344,7 +352,12 @@ void QXMLWriterInternal::print(std::string& out, const Entity& entity, const std
     }
     out += '>';
     if (entity.istFeld()) {
-        haengeEscaped(out, daten_->getWert(entity.identifier.get()), false);
+        const std::string wert = daten_->getWert(entity.identifier.get());
+        if (escapeValues_) {
+            haengeEscaped(out, wert, false);
+        } else {
+            haengeUnveraendert(out, wert);
+        }
     } else {
         for (const auto& kind : entity.childList) {
             print(out, *kind, std::string());
@@ -355,8 +368,9 @@ void QXMLWriterInternal::print(std::string& out, const Entity& entity, const std
     out += '>';
 }
 
-std::string QXMLWriterInternal::write(const IDaten& daten, const IKoluDaten* koluDaten) {
+std::string QXMLWriterInternal::write(const IDaten& daten, const IKoluDaten* koluDaten, bool escapeValues) {
     daten_ = &daten;
+    escapeValues_ = escapeValues;
     koluDaten_ = koluAnnotation_ ? koluDaten : nullptr;
     const std::unique_ptr<IDatenIterator> iterator(daten.createIterator());
     for (; iterator != nullptr && iterator->hasNext(); iterator->next()) {
@@ -485,7 +499,7 @@ std::string QXMLWriter::write(const IDaten& daten, const std::map<std::string, s
         throw std::invalid_argument("The parameter 'vorsatz' inside the parameter 'parameter' must be empty.");
     }
     QXMLWriterInternal intern(metadaten_);
-    return intern.write(daten, koluDaten);
+    return intern.write(daten, koluDaten, parameter.escapeValues);
 }
 
 std::string xmlEscape(const std::string& text) {

@@ -145,6 +145,33 @@ TEST(QXMLWriterTest, WritesRepeatedGroupsAndEscapedAttributes) {
     EXPECT_EQ(schreibe(*metadaten({}), daten, &kolu).find("referenzId"), std::string::npos);
 }
 
+// A caller whose values are already escaped turns escaping off: element values go
+// out as they stand, attribute values are still escaped, and a character that XML
+// cannot hold is still refused.
+TEST(QXMLWriterTest, WithoutEscapingValuesStandAsGivenButAttributesDoNot) {
+    Daten daten;
+    daten.mit(kKz09, {1, 1, 1, 1}, "&lt;a&gt; &amp; \"b\"").mit(kKz10, {1, 1, 1, 1}, "x\r\ny");
+    Kolu kolu;
+    kolu.koluId = "K&1";
+    kolu.ids[kKz09 + "#1#1"] = "r<1";
+    WriterParameter roh;
+    roh.escapeValues = false;
+    const auto meta = metadaten({.annotationen = kKolu});
+    EXPECT_EQ(schreibe(*meta, daten, &kolu, roh),
+              "<Anmeldungssteuern version=\"2023\" koluId=\"K&amp;1\"><Steuerfall><Pemo>"
+              "<Kz10>x\r\ny</Kz10><Kz09 referenzId=\"r&lt;1\">&lt;a&gt; &amp; \"b\"</Kz09>"
+              "</Pemo></Steuerfall></Anmeldungssteuern>");
+    EXPECT_EQ(schreibe(*meta, Daten().mit(kKz09, {1, 1, 1, 1}, "&amp;"), nullptr),
+              "<Anmeldungssteuern version=\"2023\"><Steuerfall><Pemo><Kz09>&amp;amp;</Kz09></Pemo></Steuerfall>"
+              "</Anmeldungssteuern>");
+    try {
+        schreibe(*meta, Daten().mit(kKz09, {1, 1, 1, 1}, std::string("a\x01")), nullptr, roh);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "The value 'a\x01' holds a control character that XML cannot hold.");
+    }
+}
+
 TEST(QXMLWriterTest, WritesInnerOrOuterAttachmentGroup) {
     Daten daten;
     daten.mit("/Anhaenge/Anhaenge/X", {1, 1, 1}, "a");
