@@ -51,6 +51,10 @@ void WRUErklDaten::setPrivateKennnummer(const mirtakrules_51_0::IIdentifier& fel
     }
 }
 
+bool WRUErklDaten::fuegeWeiterenWertEin(const mirtakrules_51_0::IIdentifier& feld, const std::string& wert) {
+    return weitereWerte_.try_emplace(WRUIdentifier(feld), wert).second;
+}
+
 WRUIdentifier WRUErklDaten::kopfAdresse(Kopffeld feld) const {
     const auto index = static_cast<std::size_t>(feld);
     // The classic header has no Ordnungsbegriff; its address holds no value.

@@ -1,8 +1,10 @@
 // The payload block of a tax case whose payload carries a header section (Vorsatz)
 // with the case's key data: named getters and setters for the header fields, and a
-// private number that single fields may carry.
+// private number that single fields may carry. Seven further texts and a second
+// map by field address are kept for callers; the module itself does not read them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -58,6 +60,23 @@ public:
     // std::invalid_argument.
     void setPrivateKennnummer(const mirtakrules_51_0::IIdentifier& feld, const std::string& nummer);
 
+    // The seven texts, numbered from 1; empty until set.
+    static constexpr std::size_t kAnzahlTexte = 7;
+    template <std::size_t N>
+    const std::string& getText() const {
+        static_assert(N >= 1 && N <= kAnzahlTexte);
+        return texte_[N - 1];
+    }
+    template <std::size_t N>
+    void setText(const std::string& text) {
+        static_assert(N >= 1 && N <= kAnzahlTexte);
+        texte_[N - 1] = text;
+    }
+    // The second map: an entry goes in only when its address has none yet; answers
+    // whether it went in. An empty index list throws std::invalid_argument.
+    bool fuegeWeiterenWertEin(const mirtakrules_51_0::IIdentifier& feld, const std::string& wert);
+    const std::map<WRUIdentifier, std::string>& getWeitereWerte() const { return weitereWerte_; }
+
 protected:
     // The header fields, in the order of their getters; Ordnungsbegriff exists only
     // in the qXML header.
@@ -73,7 +92,9 @@ protected:
     void setzeKopfWert(Kopffeld feld, const std::string& wert);
 
 private:
+    std::array<std::string, kAnzahlTexte> texte_;
     std::map<WRUIdentifier, std::string> privateKennnummern_;
+    std::map<WRUIdentifier, std::string> weitereWerte_;
 };
 
 }  // namespace tarq::wru2

@@ -1,6 +1,7 @@
 #include "frame/payload/WRUErklDaten.h"
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -118,6 +119,37 @@ TEST(WRUErklDatenTest, PrivateNumbersAreKeptOncePerAddress) {
 
     const WRUErklDaten kopie(erkl);
     EXPECT_EQ(kopie.getPrivateKennnummer(kz09), "P1") << "the copy takes the private numbers";
+}
+
+// The seven texts of each dialect and the second map start empty, keep what is
+// set (the map its first value per address) and go into copies deeply.
+TEST(WRUErklDatenTest, FreeTextsAndTheSecondMapAreKeptAndCopied) {
+    WRUQErklDaten q;
+    EXPECT_EQ(q.getText<1>(), "");
+    EXPECT_EQ(q.getText<7>(), "");
+    EXPECT_EQ(q.getQText<1>(), "");
+    EXPECT_TRUE(q.getWeitereWerte().empty());
+    q.setText<1>("erster");
+    q.setText<7>("siebter");
+    q.setQText<4>("q-vierter");
+    const WRUIdentifier kz09("/A/B/Kz09", {1, 3});
+    EXPECT_TRUE(q.fuegeWeiterenWertEin(kz09, "W1"));
+    EXPECT_FALSE(q.fuegeWeiterenWertEin(kz09, "W2"));
+    EXPECT_TRUE(q.fuegeWeiterenWertEin(WRUIdentifier("/A/B/Kz09", {1, 4}), "W3"));
+
+    WRUQErklDaten kopie(q);
+    q.setText<1>("geaendert");
+    q.setQText<4>("geaendert");
+    EXPECT_TRUE(q.fuegeWeiterenWertEin(WRUIdentifier("/A/B/Kz10", {1, 1}), "W5"));
+    EXPECT_EQ(kopie.getText<1>(), "erster");
+    EXPECT_EQ(kopie.getText<7>(), "siebter");
+    EXPECT_EQ(kopie.getText<4>(), "") << "the dialect's texts are its own";
+    EXPECT_EQ(kopie.getQText<4>(), "q-vierter");
+    EXPECT_EQ(kopie.getWeitereWerte(),
+              (std::map<WRUIdentifier, std::string>{{kz09, "W1"}, {WRUIdentifier("/A/B/Kz09", {1, 4}), "W3"}}));
+    // None of it is a field value or a private number of the block.
+    EXPECT_TRUE(kopie.getWerte().empty());
+    EXPECT_EQ(kopie.getPrivateKennnummer(kz09), "");
 }
 
 TEST(WRUErklDatenTest, IndexedPathsOfTheTwoDialects) {
