@@ -60,7 +60,8 @@ public:
 
 private:
     const IMetaFeld& feld_;
-    const EBilanzMetaDatenartVZApp& metadaten_;
+    // The owner whose caches hold this wrapper; no lookup of the wrapper reads it.
+    [[maybe_unused]] const EBilanzMetaDatenartVZApp& metadaten_;
     detail::WiederhergestellterText name_;
     detail::WiederhergestellterText uniqueName_;
     detail::WiederhergestellterText pfadName_;
@@ -83,7 +84,8 @@ public:
 
 private:
     const IMetaContainer& container_;
-    const EBilanzMetaDatenartVZApp& metadaten_;
+    // The owner whose caches hold this wrapper; no lookup of the wrapper reads it.
+    [[maybe_unused]] const EBilanzMetaDatenartVZApp& metadaten_;
     boost::any containerListe_;
     boost::any felderListe_;
     boost::any indexFields_;

@@ -22,13 +22,13 @@ const char* const kUngueltig = "Sie haben ein ungültiges Aktenzeichen angegeben
 const char* const kNurGueltigeKonvertieren = "Konvertiere nur gültige Aktenzeichen. ";
 
 // The screen patterns in the states' pattern language; several states share one.
-const char* const kMusterA =
+constexpr const char* kMusterA =
     "ZZ-ZZZ-9-ZZZZZZ-ZZZ-Z@BB|ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-7-ZZZZZ-ZZZZ-Z@BB";
-const char* const kMusterB = "ZZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZZ-ZZZ-9ZZ-ZZZZ-ZZZ-Z@BB";
-const char* const kMusterC = "ZZ-ZZZ-ZZZZZ@BB";
-const char* const kMusterD = "ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-7-ZZZZZ-ZZZZ-Z@BB";
-const char* const kMusterE = "ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-9ZZ-ZZZZ-ZZZ-Z@BB";
-const char* const kMusterF = "ZZZ-ZZZ-Z-ZZZZZ-Z@BB";
+constexpr const char* kMusterB = "ZZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZZ-ZZZ-9ZZ-ZZZZ-ZZZ-Z@BB";
+constexpr const char* kMusterC = "ZZ-ZZZ-ZZZZZ@BB";
+constexpr const char* kMusterD = "ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-7-ZZZZZ-ZZZZ-Z@BB";
+constexpr const char* kMusterE = "ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-9ZZ-ZZZZ-ZZZ-Z@BB";
+constexpr const char* kMusterF = "ZZZ-ZZZ-Z-ZZZZZ-Z@BB";
 
 // Procedure 3 is the tax-number check; the others are weight lists.
 constexpr int kVerfahrenSteuernummer = 3;

@@ -30,7 +30,7 @@ using plugin2::iface::IPrintIdentifier;
 
 inline const std::string kPemo = "/Anmeldungssteuern/Steuerfall/Pemo/";
 
-class FakeIdentifier : public IPrintIdentifier {
+class FakeIdentifier final : public IPrintIdentifier {
 public:
     explicit FakeIdentifier(std::string path) : path_(std::move(path)), indices_(4, 1) {}
     const std::string& getPfad() const override { return path_; }
