@@ -20,12 +20,12 @@ TEST(DefdatenSteuernummerImpl, SnapshotsAreOverwrittenByTheNextCall) {
     SteuernummerDefinition host;
     const DefdatenSteuernummerImpl defdaten(&host);
 
-    const mirtakrules_51_0::IFormatierung& bw = defdaten.getFormatierung(28);
-    EXPECT_EQ(bw.getStellenFinanzamt(), 2);
-    EXPECT_EQ(bw.getTrenner1(), "/");
+    const mirtakrules_51_0::IFormatierung& bayern = defdaten.getFormatierung(91);
+    EXPECT_EQ(bayern.getStellenFinanzamt(), 3);
+    EXPECT_EQ(bayern.getTrenner1(), "/");
     const mirtakrules_51_0::IFormatierung& hb = defdaten.getFormatierung(24);
-    EXPECT_EQ(&bw, &hb) << "one embedded snapshot";
-    EXPECT_EQ(bw.getTrenner1(), " ") << "an earlier reference sees the new values";
+    EXPECT_EQ(&bayern, &hb) << "one embedded snapshot";
+    EXPECT_EQ(bayern.getTrenner1(), " ") << "an earlier reference sees the new values";
 
     host.daten.formate[24].praefix = "HB";
     EXPECT_EQ(defdaten.getFormatierung(24).getPraefix(), "HB") << "the host's current values";

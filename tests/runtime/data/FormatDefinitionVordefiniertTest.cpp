@@ -123,15 +123,15 @@ TEST(FormatDefinitionVordefiniert, DisplayFormOfTheTaxNumberIsConvertedWhenAsked
     const auto format = vordefiniert(tarq_pemo_2023::detail::P19);
     const DarstellungsInformation konvertiere = einstellungen({{"KonvertiereSteuernummer", "j"}});
     Pruefung p;
-    EXPECT_EQ(p.pruefe(*format, "01/938/15088@28", konvertiere), 0);
+    EXPECT_EQ(p.pruefe(*format, "01938/15088@28", konvertiere), 0);
     EXPECT_TRUE(p.ergebnis.meldungen.empty());
     // A conversion that fails is the one finding, with the conversion's own text.
-    EXPECT_EQ(p.pruefe(*format, "01/938/15088@92", konvertiere), 1);
+    EXPECT_EQ(p.pruefe(*format, "01938/15088@92", konvertiere), 1);
     ASSERT_EQ(p.ergebnis.meldungen.size(), 1u);
     EXPECT_EQ(p.ergebnis.meldungen[0].schluessel, "ungueltigeSteuernummer");
     EXPECT_EQ(p.ergebnis.meldungen[0].text, "Feld '$/A/Feld$': Sie haben eine ungültige Steuernummer angegeben.");
     // Without the setting the display form reaches the verifier as it is.
-    EXPECT_EQ(p.pruefe(*format, "01/938/15088@28"), 1);
+    EXPECT_EQ(p.pruefe(*format, "01938/15088@28"), 1);
     EXPECT_EQ(p.ergebnis.meldungen.size(), 2u);
 }
 
@@ -191,9 +191,9 @@ TEST(FormatDefinitionVordefiniert, KonvertiereWertKeepsOnlyTheValue) {
     testdaten::Defdaten daten = testdaten::standardDefdaten();
     const DarstellungsKonfiguration an(',', einstellungen({{"KonvertiereSteuernummer", "j"}}), 2023);
     const DarstellungsKonfiguration aus(',', DarstellungsInformation(), 2023);
-    EXPECT_EQ(format->konvertiereWert("2801093815088", &an, true, &daten), "01/938/15088@28");
-    EXPECT_EQ(format->konvertiereWert("01/938/15088@28", &an, false, &daten), "2801093815088");
-    EXPECT_EQ(format->konvertiereWert("01/938/15088@92", &an, false, &daten), "01/938/15088@92");
+    EXPECT_EQ(format->konvertiereWert("2801093815088", &an, true, &daten), "01938/15088@28");
+    EXPECT_EQ(format->konvertiereWert("01938/15088@28", &an, false, &daten), "2801093815088");
+    EXPECT_EQ(format->konvertiereWert("01938/15088@92", &an, false, &daten), "01938/15088@92");
     EXPECT_EQ(format->konvertiereWert("2801093815088", &aus, true, &daten), "2801093815088");
     EXPECT_EQ(format->konvertiereWert("", &an, true, &daten), "");
 }

@@ -249,7 +249,8 @@ TEST(SteuernummerVerifier, ScreenForms) {
         const char* bildschirm;
     };
     const std::vector<Fall> faelle{
-        {"zwei Finanzamtsstellen mit Praefix", "2801093815088", "BW 01/938/15088@28"},
+        {"BW ohne Trenner nach dem Finanzamt, mit Praefix", "2801093815088", "BW 01938/15088@28"},
+        {"RP mit Trenner vor der Pruefziffer", "2722081508154", "22/815/0815/4@27"},
         {"drei Finanzamtsstellen", "9102012345674", "102/123/45674@91"},
         {"Leerzeichen als Trenner", "2475081508152", "75 815 08152@24"},
         {"HE mit 0 vor zwei Finanzamtsstellen", "2614081508159", "014 815 08159@26"},

@@ -95,7 +95,7 @@ TEST(VordefinierterFeldtyp, PruefeWertRunsTheVerifierOnly) {
     erwarteGeprueft(stnr.pruefeWert("2801093815088", &daten), 0);
     erwarteGeprueft(stnr.pruefeWert("2801093815089", &daten), 1005);
     // A display form is not converted here, so its form is wrong.
-    erwarteGeprueft(stnr.pruefeWert("01/938/15088@28", &daten), 1001);
+    erwarteGeprueft(stnr.pruefeWert("01938/15088@28", &daten), 1001);
     erwarteGeprueft(VordefinierterFeldtyp("IDNr").pruefeWert("01234567888", nullptr), 705);
 }
 
@@ -108,9 +108,9 @@ TEST(VordefinierterFeldtyp, PruefeFeldConvertsTaxNumbersOnlyWhenAsked) {
         int fehlerId;
     };
     const std::vector<Fall> faelle{
-        {"Anzeigeform umgewandelt und gueltig", "Steuernummer", "01/938/15088@28", true, 0},
-        {"Anzeigeform umgewandelt, Pruefziffer falsch", "Steuernummer", "01/938/15089@28", true, 1005},
-        {"ohne Umwandlung geht die Anzeigeform an verify", "Steuernummer", "01/938/15088@28", false, 1001},
+        {"Anzeigeform umgewandelt und gueltig", "Steuernummer", "01938/15088@28", true, 0},
+        {"Anzeigeform umgewandelt, Pruefziffer falsch", "Steuernummer", "01938/15089@28", true, 1005},
+        {"ohne Umwandlung geht die Anzeigeform an verify", "Steuernummer", "01938/15088@28", false, 1001},
         {"ohne Umwandlung gespeicherte Form", "Steuernummer", "2801093815088", false, 0},
         {"andere Typen werden nie umgewandelt", "IBAN", "DE58123456780123456789", true, 0},
         {"gueltige Bundessteuernummer mit Umwandlung", "Bundessteuernummer", "9116012345688", true, 0},
@@ -154,11 +154,11 @@ TEST(VordefinierterFeldtyp, Konvertiere) {
                   (KonvertierungsErgebnis{"DE58123456780123456789", ""}));
     }
     EXPECT_EQ(stnr.konvertiere("2801093815088", &an, true, &daten),
-              (KonvertierungsErgebnis{"01/938/15088@28", ""}));
-    EXPECT_EQ(stnr.konvertiere("01/938/15088@28", &an, false, &daten),
+              (KonvertierungsErgebnis{"01938/15088@28", ""}));
+    EXPECT_EQ(stnr.konvertiere("01938/15088@28", &an, false, &daten),
               (KonvertierungsErgebnis{"2801093815088", ""}));
-    EXPECT_EQ(stnr.konvertiere("01/938/15088@92", &an, false, &daten),
-              (KonvertierungsErgebnis{"01/938/15088@92", kUngueltigeSteuernummer}));
+    EXPECT_EQ(stnr.konvertiere("01938/15088@92", &an, false, &daten),
+              (KonvertierungsErgebnis{"01938/15088@92", kUngueltigeSteuernummer}));
     EXPECT_EQ(stnr.konvertiere("2801093815088", &aus, true, &daten),
               (KonvertierungsErgebnis{"2801093815088", ""}));
     EXPECT_EQ(stnr.konvertiere("2801093815088", nullptr, true, &daten),
