@@ -16,6 +16,19 @@ void logWru(std::int32_t level, const std::string& text) noexcept {
     }
 }
 
+// The lowest byte of the run time's integer setting; false without settings or
+// when the read fails.
+bool liesDebugModus(const plugin2::iface::ISettings* settings) noexcept {
+    if (!settings) return false;
+    try {
+        std::int32_t value = 0;
+        if (settings->getInt(kRuntimeDebugSettingKey, value) != 0) return false;
+        return (static_cast<std::uint32_t>(value) & 0xFFu) != 0;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 WruLoggerAdapter::WruLoggerAdapter(plugin2::iface::IHostObject* host) {
@@ -24,6 +37,7 @@ WruLoggerAdapter::WruLoggerAdapter(plugin2::iface::IHostObject* host) {
     } catch (...) {
         settings_ = nullptr;
     }
+    debugModus_ = liesDebugModus(settings_);
 }
 
 void WruLoggerAdapter::info(const std::string& text) { logWru(log::kDetail, text); }
@@ -32,16 +46,5 @@ void WruLoggerAdapter::trace(const std::string& text) { logWru(log::kTrace, text
 void WruLoggerAdapter::warn(const std::string& text) { logWru(log::kWarning, text); }
 void WruLoggerAdapter::error(const std::string& text) { logWru(log::kError, text); }
 void WruLoggerAdapter::fatal(const std::string& text) { logWru(log::kError, text); }
-
-bool WruLoggerAdapter::isDebugMode() const {
-    if (!settings_) return false;
-    try {
-        std::int32_t value = 0;
-        if (settings_->getInt(kRuntimeDebugSettingKey, value) != 0) return false;
-        return (static_cast<std::uint32_t>(value) & 0xFFu) != 0;
-    } catch (...) {
-        return false;
-    }
-}
 
 }  // namespace tarq::wru2

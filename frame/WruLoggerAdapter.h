@@ -1,5 +1,6 @@
 // Gives the rules run time the host logger: every run-time message goes to the
-// host log with the prefix "WRU  "; debug mode comes from an integer host setting.
+// host log with the prefix "WRU  "; debug mode comes from an integer host setting,
+// read once when the adapter is made (it lives for one validation run).
 #pragma once
 
 #include <string>
@@ -18,7 +19,8 @@ inline constexpr const char* kRuntimeDebugSettingKey = "tarq.wru.debugmodus";
 
 class WruLoggerAdapter : public mirtakrules_51_0::ILogger {
 public:
-    // Takes the settings of the host context when the host offers them.
+    // Takes the settings of the host context when the host offers them and reads
+    // the debug setting from them.
     explicit WruLoggerAdapter(plugin2::iface::IHostObject* host);
 
     void info(const std::string& text) override;
@@ -28,9 +30,10 @@ public:
     void error(const std::string& text) override;
     void fatal(const std::string& text) override;
 
-    bool isDebugMode() const override;
+    // The run time asks these at every trace point, so they only read a member.
+    bool isDebugMode() const override { return debugModus_; }
     bool isInfoEnabled() const override { return true; }
-    bool isDebugEnabled() const override { return isDebugMode(); }
+    bool isDebugEnabled() const override { return debugModus_; }
     bool isWarnEnabled() const override { return true; }
     bool isErrorEnabled() const override { return true; }
     bool isFatalEnabled() const override { return true; }
@@ -38,6 +41,7 @@ public:
 private:
     // Owned by the host context, not released here.
     plugin2::iface::ISettings* settings_ = nullptr;
+    bool debugModus_ = false;
 };
 
 }  // namespace tarq::wru2
