@@ -16,6 +16,29 @@ const T& wert(const IMetaEntity& entity, const std::string& schluessel) {
     return boost::any_cast<const T&>(entity.getWert(schluessel));
 }
 
+// The key's value when it holds a T, else null (also for a key the entity does
+// not define).
+template <class T>
+const T* wertOderNull(const IMetaEntity& entity, const std::string& schluessel) {
+    try {
+        return boost::any_cast<T>(&entity.getWert(schluessel));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+template <class T>
+std::optional<T> kopieOderNichts(const IMetaEntity& entity, const std::string& schluessel) {
+    const T* wert = wertOderNull<T>(entity, schluessel);
+    return wert == nullptr ? std::nullopt : std::optional<T>(*wert);
+}
+
+// A cached value, or the key's own answer (and failure) when none was cached.
+template <class T>
+const T& gelesen(const T* gecacht, const IMetaEntity& entity, const char* schluessel) {
+    return gecacht != nullptr ? *gecacht : wert<T>(entity, schluessel);
+}
+
 }  // namespace
 
 MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* metadaten, char dezimaltrenner,
@@ -29,7 +52,81 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* me
       vzJahr_(vzJahr),
       vzBeginn_(&vzBeginn),
       maxUsbTabelle_(&maxUsbTabelle),
-      maxZeileTabelle_(&maxZeileTabelle) {}
+      maxZeileTabelle_(&maxZeileTabelle),
+      a12dv_(kopieOderNichts<bool>(*metadaten, MetaDatenartVZApp::KEY_A12DV)),
+      vzBasiert_(kopieOderNichts<bool>(*metadaten, MetaDatenartVZApp::KEY_VZbasiert)) {
+    baueNamenstabelle();
+}
+
+void MetaDataValidierungIntern::baueNamenstabelle() {
+    // Each text is resolved once through the metadata's own parameterised keys, so
+    // the table answers exactly as they do.
+    auto feldZu = [this](const std::string& schluessel, const std::string& name) {
+        return feldAngaben(boost::any_cast<const IMetaFeld*>(metadaten_->getWertParams(schluessel, {name})));
+    };
+    std::vector<std::string> namen = metadaten_->getNachschlageNamen();
+    for (const auto& [name, wert] : *maxUsbTabelle_) {
+        namen.push_back(name);
+    }
+    for (const auto& [name, wert] : *maxZeileTabelle_) {
+        namen.push_back(name);
+    }
+    for (const std::string& name : namen) {
+        if (namen_.count(name) != 0) {
+            continue;
+        }
+        NamensEintrag neu;
+        neu.feldNachPfad = feldZu(MetaDatenartVZApp::KEY_MetaFeld, name);
+        neu.feldEindeutig = feldZu(MetaDatenartVZApp::KEY_MetaFeldUnique, name);
+        neu.container = containerAngaben(boost::any_cast<const IMetaContainer*>(
+            metadaten_->getWertParams(MetaDatenartVZApp::KEY_MetaContainer, {name})));
+        neu.format = metadaten_->getFormatDefinition(name);
+        const auto maxUsb = maxUsbTabelle_->find(name);
+        neu.maxUsb = maxUsb == maxUsbTabelle_->end() ? -2 : maxUsb->second;
+        const auto maxZeile = maxZeileTabelle_->find(name);
+        neu.usbWert = maxZeile == maxZeileTabelle_->end() ? 0 : maxZeile->second;
+        namen_.emplace(name, neu);
+    }
+}
+
+const MetaDataValidierungIntern::FeldAngaben* MetaDataValidierungIntern::feldAngaben(const IMetaFeld* feld) {
+    if (feld == nullptr) {
+        return nullptr;
+    }
+    auto [it, neu] = felder_.try_emplace(feld);
+    if (neu) {
+        FeldAngaben& angaben = it->second;
+        angaben.feld = feld;
+        angaben.pfadName = wertOderNull<std::string>(*feld, "PfadName");
+        angaben.uniqueName = wertOderNull<std::string>(*feld, "UniqueName");
+        angaben.maxIndices = wertOderNull<std::vector<long>>(*feld, "MaxIndices");
+        angaben.validierung = wertOderNull<int>(*feld, "Validierung");
+        angaben.indexField = wertOderNull<bool>(*feld, "IndexField");
+        angaben.explicitlyMandatory = wertOderNull<bool>(*feld, "ExplicitlyMandatory");
+    }
+    return &it->second;
+}
+
+const MetaDataValidierungIntern::ContainerAngaben* MetaDataValidierungIntern::containerAngaben(
+    const IMetaContainer* container) {
+    if (container == nullptr) {
+        return nullptr;
+    }
+    auto [it, neu] = container_.try_emplace(container);
+    if (neu) {
+        ContainerAngaben& angaben = it->second;
+        angaben.container = container;
+        angaben.pfadName = wertOderNull<std::string>(*container, "PfadName");
+        angaben.maxIndices = wertOderNull<std::vector<long>>(*container, "MaxIndices");
+        angaben.indexFields = wertOderNull<std::vector<const IMetaFeld*>*>(*container, "IndexFields");
+    }
+    return &it->second;
+}
+
+const MetaDataValidierungIntern::NamensEintrag* MetaDataValidierungIntern::eintrag(const std::string& name) const {
+    const auto it = namen_.find(name);
+    return it == namen_.end() ? nullptr : &it->second;
+}
 
 const std::string& MetaDataValidierungIntern::getAnwendung() const {
     return wert<std::string>(*metadaten_, MetaDatenartVZApp::KEY_Anwendung);
@@ -38,7 +135,7 @@ const std::string& MetaDataValidierungIntern::getDatenart() const {
     return wert<std::string>(*metadaten_, MetaDatenartVZApp::KEY_Datenart);
 }
 bool MetaDataValidierungIntern::istVZbasiert() const {
-    return wert<bool>(*metadaten_, MetaDatenartVZApp::KEY_VZbasiert);
+    return vzBasiert_ ? *vzBasiert_ : wert<bool>(*metadaten_, MetaDatenartVZApp::KEY_VZbasiert);
 }
 const std::string& MetaDataValidierungIntern::getVZ() const {
     return wert<std::string>(*metadaten_, MetaDatenartVZApp::KEY_VZ);
@@ -51,46 +148,61 @@ const std::string& MetaDataValidierungIntern::getVersion() const {
 }
 int MetaDataValidierungIntern::getVZJahr() const { return istVZbasiert() ? vzJahr_ : 2000; }
 
-const IMetaFeld* MetaDataValidierungIntern::feldNachPfad(const std::string& pfad) const {
-    return boost::any_cast<const IMetaFeld*>(metadaten_->getWertParams(MetaDatenartVZApp::KEY_MetaFeld, {pfad}));
+const MetaDataValidierungIntern::FeldAngaben* MetaDataValidierungIntern::feldNachPfad(const std::string& pfad) const {
+    const NamensEintrag* e = eintrag(pfad);
+    return e == nullptr ? nullptr : e->feldNachPfad;
 }
 
-const IMetaContainer* MetaDataValidierungIntern::containerNachPfad(const std::string& pfad) const {
-    return boost::any_cast<const IMetaContainer*>(
-        metadaten_->getWertParams(MetaDatenartVZApp::KEY_MetaContainer, {pfad}));
+const MetaDataValidierungIntern::ContainerAngaben* MetaDataValidierungIntern::containerNachPfad(
+    const std::string& pfad) const {
+    const NamensEintrag* e = eintrag(pfad);
+    return e == nullptr ? nullptr : e->container;
 }
 
-const IMetaFeld* MetaDataValidierungIntern::findeFeld(const std::string& uniqueName) const {
-    return boost::any_cast<const IMetaFeld*>(
-        metadaten_->getWertParams(MetaDatenartVZApp::KEY_MetaFeldUnique, {uniqueName}));
-}
-
-const IMetaFeld* MetaDataValidierungIntern::findeFeldOderWirf(const std::string& uniqueName) const {
-    const IMetaFeld* feld = findeFeld(uniqueName);
-    if (feld == nullptr) {
+const MetaDataValidierungIntern::FeldAngaben& MetaDataValidierungIntern::feldEindeutigOderWirf(
+    const std::string& uniqueName) const {
+    const NamensEintrag* e = eintrag(uniqueName);
+    if (e == nullptr || e->feldEindeutig == nullptr) {
         throw std::invalid_argument("Feld <" + uniqueName + "> in Regelmenge nicht definiert");
     }
-    return feld;
+    return *e->feldEindeutig;
 }
 
-const IMetaContainer* MetaDataValidierungIntern::findeContainerOderWirf(const std::string& pfad) const {
-    const IMetaContainer* container = containerNachPfad(pfad);
+const MetaDataValidierungIntern::ContainerAngaben& MetaDataValidierungIntern::containerOderWirf(
+    const std::string& pfad) const {
+    const ContainerAngaben* container = containerNachPfad(pfad);
     if (container == nullptr) {
         throw std::invalid_argument("Container <" + pfad + "> in Regelmenge nicht definiert");
     }
-    return container;
+    return *container;
+}
+
+const IMetaFeld* MetaDataValidierungIntern::findeFeld(const std::string& uniqueName) const {
+    const NamensEintrag* e = eintrag(uniqueName);
+    return e == nullptr || e->feldEindeutig == nullptr ? nullptr : e->feldEindeutig->feld;
+}
+
+const IMetaFeld* MetaDataValidierungIntern::findeFeldOderWirf(const std::string& uniqueName) const {
+    return feldEindeutigOderWirf(uniqueName).feld;
+}
+
+const IMetaContainer* MetaDataValidierungIntern::findeContainerOderWirf(const std::string& pfad) const {
+    return containerOderWirf(pfad).container;
 }
 
 const std::string& MetaDataValidierungIntern::getPfadName(const std::string& name) const {
-    if (const IMetaFeld* feld = findeFeld(name)) {
-        return wert<std::string>(*feld, "PfadName");
+    const NamensEintrag* e = eintrag(name);
+    if (e != nullptr && e->feldEindeutig != nullptr) {
+        return gelesen(e->feldEindeutig->pfadName, *e->feldEindeutig->feld, "PfadName");
     }
-    return wert<std::string>(*findeContainerOderWirf(name), "PfadName");
+    const ContainerAngaben& container = containerOderWirf(name);
+    return gelesen(container.pfadName, *container.container, "PfadName");
 }
 
 const std::string& MetaDataValidierungIntern::getUniqueName(const std::string& pfad) const {
-    if (const IMetaFeld* feld = feldNachPfad(pfad)) {
-        return wert<std::string>(*feld, "UniqueName");
+    const NamensEintrag* e = eintrag(pfad);
+    if (e != nullptr && e->feldNachPfad != nullptr) {
+        return gelesen(e->feldNachPfad->uniqueName, *e->feldNachPfad->feld, "UniqueName");
     }
     if (istContainer(pfad)) {
         return pfad;
@@ -109,30 +221,39 @@ const std::vector<long>& MetaDataValidierungIntern::getMaxIndicesVonFeld(const I
 }
 
 const std::vector<long>& MetaDataValidierungIntern::getMaxIndices(const std::string& uniqueName) const {
-    return getMaxIndicesVonFeld(findeFeldOderWirf(uniqueName));
+    const FeldAngaben& feld = feldEindeutigOderWirf(uniqueName);
+    return feld.maxIndices != nullptr ? *feld.maxIndices : getMaxIndicesVonFeld(feld.feld);
 }
 
 const std::vector<long>& MetaDataValidierungIntern::getContainerMaxIndices(const std::string& pfad) const {
-    return wert<std::vector<long>>(*findeContainerOderWirf(pfad), "MaxIndices");
+    const ContainerAngaben& container = containerOderWirf(pfad);
+    return gelesen(container.maxIndices, *container.container, "MaxIndices");
 }
 
 int MetaDataValidierungIntern::getValidierung(const std::string& uniqueName) const {
-    return wert<int>(*findeFeldOderWirf(uniqueName), "Validierung");
+    const FeldAngaben& feld = feldEindeutigOderWirf(uniqueName);
+    return gelesen(feld.validierung, *feld.feld, "Validierung");
 }
 
 bool MetaDataValidierungIntern::istFeldEindeutig(const std::string& uniqueName) const {
     return findeFeld(uniqueName) != nullptr;
 }
 
-bool MetaDataValidierungIntern::istHModell() const { return !wert<bool>(*metadaten_, MetaDatenartVZApp::KEY_A12DV); }
+bool MetaDataValidierungIntern::istHModell() const {
+    return !(a12dv_ ? *a12dv_ : wert<bool>(*metadaten_, MetaDatenartVZApp::KEY_A12DV));
+}
 
 const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(const std::string& pfad) const {
-    return wert<std::vector<const IMetaFeld*>*>(*findeContainerOderWirf(pfad), "IndexFields");
+    const ContainerAngaben& container = containerOderWirf(pfad);
+    return gelesen(container.indexFields, *container.container, "IndexFields");
 }
 
 bool MetaDataValidierungIntern::istIndexFeld(const std::string& uniqueName) const {
-    const IMetaFeld* feld = findeFeld(uniqueName);
-    return feld != nullptr && wert<bool>(*feld, "IndexField");
+    const NamensEintrag* e = eintrag(uniqueName);
+    if (e == nullptr || e->feldEindeutig == nullptr) {
+        return false;
+    }
+    return gelesen(e->feldEindeutig->indexField, *e->feldEindeutig->feld, "IndexField");
 }
 
 bool MetaDataValidierungIntern::hatIndexFields() const {
@@ -140,15 +261,19 @@ bool MetaDataValidierungIntern::hatIndexFields() const {
 }
 
 bool MetaDataValidierungIntern::istExplicitlyMandatory(const std::string& pfad) const {
-    return wert<bool>(*getMetaFeld(pfad), "ExplicitlyMandatory");
+    const FeldAngaben* feld = feldNachPfad(pfad);
+    if (feld == nullptr) {
+        return wert<bool>(*getMetaFeld(pfad), "ExplicitlyMandatory");
+    }
+    return gelesen(feld->explicitlyMandatory, *feld->feld, "ExplicitlyMandatory");
 }
 
 const IMetaFeld* MetaDataValidierungIntern::getMetaFeld(const std::string& pfad) const {
-    const IMetaFeld* feld = feldNachPfad(pfad);
+    const FeldAngaben* feld = feldNachPfad(pfad);
     if (feld == nullptr) {
         throw std::invalid_argument("The set of fields does not contain <" + pfad + ">.");
     }
-    return feld;
+    return feld->feld;
 }
 
 std::set<std::string> MetaDataValidierungIntern::getKindNamen(const std::string& pfad) const {
@@ -159,8 +284,9 @@ std::set<std::string> MetaDataValidierungIntern::getKindNamen(const std::string&
 
 std::set<std::string> MetaDataValidierungIntern::getUnterContainer(const std::string& pfad) const {
     std::set<std::string> namen;
-    if (const IMetaContainer* container = containerNachPfad(pfad)) {
-        for (const IMetaContainer* kind : wert<std::vector<const IMetaContainer*>>(*container, "ContainerListe")) {
+    if (const ContainerAngaben* container = containerNachPfad(pfad)) {
+        for (const IMetaContainer* kind :
+             wert<std::vector<const IMetaContainer*>>(*container->container, "ContainerListe")) {
             namen.insert(wert<std::string>(*kind, "PfadName"));
         }
     }
@@ -169,8 +295,8 @@ std::set<std::string> MetaDataValidierungIntern::getUnterContainer(const std::st
 
 std::set<std::string> MetaDataValidierungIntern::getFelder(const std::string& pfad) const {
     std::set<std::string> namen;
-    if (const IMetaContainer* container = containerNachPfad(pfad)) {
-        for (const IMetaFeld* feld : wert<std::vector<const IMetaFeld*>>(*container, "FelderListe")) {
+    if (const ContainerAngaben* container = containerNachPfad(pfad)) {
+        for (const IMetaFeld* feld : wert<std::vector<const IMetaFeld*>>(*container->container, "FelderListe")) {
             namen.insert(wert<std::string>(*feld, "UniqueName"));
         }
     }
@@ -178,17 +304,18 @@ std::set<std::string> MetaDataValidierungIntern::getFelder(const std::string& pf
 }
 
 int MetaDataValidierungIntern::getMaxUSB(const std::string& name) const {
-    auto it = maxUsbTabelle_->find(name);
-    return it == maxUsbTabelle_->end() ? -2 : it->second;
+    const NamensEintrag* e = eintrag(name);
+    return e == nullptr ? -2 : e->maxUsb;
 }
 
 const IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const std::string& uniqueName) const {
-    return metadaten_->getFormatDefinition(uniqueName);
+    const NamensEintrag* e = eintrag(uniqueName);
+    return e == nullptr ? nullptr : e->format;
 }
 
 int MetaDataValidierungIntern::getUSBWert(const std::string& uniqueName) const {
-    auto it = maxZeileTabelle_->find(uniqueName);
-    return it == maxZeileTabelle_->end() ? 0 : it->second;
+    const NamensEintrag* e = eintrag(uniqueName);
+    return e == nullptr ? 0 : e->usbWert;
 }
 
 std::string MetaDataValidierungIntern::getPflichtfeldFehlertext(const std::string& pfad) const {

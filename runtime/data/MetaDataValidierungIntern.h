@@ -7,13 +7,16 @@
 #include "runtime/data/TrieNode.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace mirtakrules_51_0 {
 
 class IMetaContainer;
+class IMetaEntity;
 class MetaDatenartVZApp;
 
 class MetaDataValidierungIntern : public IMetaDataValidierung {
@@ -69,8 +72,43 @@ public:
     const IMetaContainer* findeContainerOderWirf(const std::string& pfad) const;
 
 private:
-    const IMetaFeld* feldNachPfad(const std::string& pfad) const;
-    const IMetaContainer* containerNachPfad(const std::string& pfad) const;
+    // What the queries read of one field or container, taken once from its keys;
+    // a null pointer means the key gave no value of that type, and the query then
+    // reads the key itself and fails as the key does.
+    struct FeldAngaben {
+        const IMetaFeld* feld = nullptr;
+        const std::string* pfadName = nullptr;
+        const std::string* uniqueName = nullptr;
+        const std::vector<long>* maxIndices = nullptr;
+        const int* validierung = nullptr;
+        const bool* indexField = nullptr;
+        const bool* explicitlyMandatory = nullptr;
+    };
+    struct ContainerAngaben {
+        const IMetaContainer* container = nullptr;
+        const std::string* pfadName = nullptr;
+        const std::vector<long>* maxIndices = nullptr;
+        const std::vector<const IMetaFeld*>* const* indexFields = nullptr;
+    };
+    // The answers of every lookup for one text, so that a query hashes its
+    // argument once instead of wrapping it for the metadata's parameterised keys.
+    struct NamensEintrag {
+        const FeldAngaben* feldNachPfad = nullptr;   // "MetaFeld"
+        const FeldAngaben* feldEindeutig = nullptr;  // "MetaFeldEindeutig"
+        const ContainerAngaben* container = nullptr;  // "MetaContainer"
+        const IFormatDefinition* format = nullptr;
+        int maxUsb = -2;
+        int usbWert = 0;
+    };
+
+    void baueNamenstabelle();
+    const FeldAngaben* feldAngaben(const IMetaFeld* feld);
+    const ContainerAngaben* containerAngaben(const IMetaContainer* container);
+    const NamensEintrag* eintrag(const std::string& name) const;
+    const FeldAngaben* feldNachPfad(const std::string& pfad) const;
+    const ContainerAngaben* containerNachPfad(const std::string& pfad) const;
+    const FeldAngaben& feldEindeutigOderWirf(const std::string& uniqueName) const;
+    const ContainerAngaben& containerOderWirf(const std::string& pfad) const;
 
     const MetaDatenartVZApp* metadaten_;
     char dezimaltrenner_;
@@ -81,6 +119,13 @@ private:
     const boost::posix_time::ptime* vzBeginn_;
     const std::map<std::string, int>* maxUsbTabelle_;
     const std::map<std::string, int>* maxZeileTabelle_;
+    // Built with the view and only read afterwards; the pointers lead into the
+    // metadata's entities, which no longer change once the view exists.
+    std::unordered_map<const IMetaFeld*, FeldAngaben> felder_;
+    std::unordered_map<const IMetaContainer*, ContainerAngaben> container_;
+    std::unordered_map<std::string, NamensEintrag> namen_;
+    std::optional<bool> a12dv_;
+    std::optional<bool> vzBasiert_;
 };
 
 }  // namespace mirtakrules_51_0

@@ -297,4 +297,21 @@ const IMetaFeld* MetaDatenartVZApp::findeFeldNachNummer(int validierung) const {
     return it == feldNachNummer_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> MetaDatenartVZApp::getNachschlageNamen() const {
+    std::vector<std::string> namen;
+    namen.reserve(feldNachPfad_.size() + feldNachUniqueName_.size() + pfadNachUniqueName_.size() +
+                  containerNachPfad_.size() + formatDefinitionen_.size());
+    auto sammle = [&namen](const auto& map) {
+        for (const auto& eintrag : map) {
+            namen.push_back(eintrag.first);
+        }
+    };
+    sammle(feldNachPfad_);
+    sammle(feldNachUniqueName_);
+    sammle(pfadNachUniqueName_);
+    sammle(containerNachPfad_);
+    sammle(formatDefinitionen_);
+    return namen;
+}
+
 }  // namespace mirtakrules_51_0

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mirtakrules_51_0 {
@@ -84,6 +85,9 @@ public:
     const IMetaFeld* findeFeldNachPfad(const std::string& pfad) const;
     const IMetaFeld* findeFeldNachUniqueName(const std::string& uniqueName) const;
     const IMetaFeld* findeFeldNachNummer(int validierung) const;
+    // Every text that one of the lookups by path or name above can resolve (field
+    // paths, unique names, container paths), for tables built over them.
+    std::vector<std::string> getNachschlageNamen() const;
 
 private:
     using Annotationen = std::map<std::string, std::string>;
@@ -96,20 +100,22 @@ private:
 
     std::string name_;
     MetaEntity entity_;
-    std::map<std::string, const IFormatDefinition*> formatDefinitionen_;
+    // The lookups by path or name run for every payload value and rule access, so
+    // they are hashed; nothing walks them in order.
+    std::unordered_map<std::string, const IFormatDefinition*> formatDefinitionen_;
     // Every container and field is owned here once; the maps below only point, so
     // a repeated path in the tables can neither leak nor leave a dangling entry.
     std::vector<std::unique_ptr<MetaContainer>> alleContainer_;
     std::vector<std::unique_ptr<MetaFeld>> alleFelder_;
-    std::map<std::string, MetaContainer*> containerNachPfad_;
+    std::unordered_map<std::string, MetaContainer*> containerNachPfad_;
     std::vector<MetaContainer*> topContainer_;
     std::map<std::string, MetaContainer*> topContainerNachName_;
     bool hatIndexFelder_ = false;
     std::vector<std::string> usbIndexFeldNamen_;
     std::map<int, MetaFeld*> feldNachNummer_;
-    std::map<std::string, MetaFeld*> feldNachPfad_;
-    std::map<std::string, MetaFeld*> feldNachUniqueName_;
-    std::map<std::string, std::string> pfadNachUniqueName_;
+    std::unordered_map<std::string, MetaFeld*> feldNachPfad_;
+    std::unordered_map<std::string, MetaFeld*> feldNachUniqueName_;
+    std::unordered_map<std::string, std::string> pfadNachUniqueName_;
     std::unique_ptr<MetaDataValidierungIntern> metaDataValidierung_;
     boost::posix_time::ptime vzBeginn_;
     std::map<std::string, int> maxUsbTabelle_;

@@ -389,6 +389,58 @@ TEST_F(MetaDatenartVZAppTest, ValidationViewQueries) {
     EXPECT_THROW(v.getPflichtfeldFehlertext("/Root/Gruppe/Nr"), boost::bad_any_cast);
 }
 
+// The view answers from tables it builds once; they must say for every text what
+// the metadata's parameterised keys say, in both readings of the unique names.
+TEST(MetaDatenartVZAppView, AnswersEveryNameAsTheParameterisedKeys) {
+    for (const bool a12dv : {false, true}) {
+        const MetaDatenartVZApp meta(deskriptor(a12dv), kFeldTabelle, kContainer, nullptr);
+        const IMetaDataValidierung& v = *meta.getMetaDataValidierung();
+        std::vector<std::string> namen = meta.getNachschlageNamen();
+        namen.insert(namen.end(), {"", "/", "Nix", "/Root/Nix", "/Root/Gruppe/"});
+        // Unknown texts as long as known ones, one differing in its first character only.
+        for (std::string name : meta.getNachschlageNamen()) {
+            name.front() = name.front() == 'x' ? 'y' : 'x';
+            namen.push_back(name);
+        }
+        for (const std::string& name : namen) {
+            const auto* nachPfad = boost::any_cast<const IMetaFeld*>(meta.getWertParams("MetaFeld", {name}));
+            const auto* eindeutig =
+                boost::any_cast<const IMetaFeld*>(meta.getWertParams("MetaFeldEindeutig", {name}));
+            const auto* container =
+                boost::any_cast<const IMetaContainer*>(meta.getWertParams("MetaContainer", {name}));
+            const std::string fall = name + (a12dv ? " (A12DV)" : "");
+            EXPECT_EQ(v.istFeld(name), nachPfad != nullptr) << fall;
+            EXPECT_EQ(v.istContainer(name), container != nullptr) << fall;
+            EXPECT_EQ(v.istFeldEindeutig(name), eindeutig != nullptr) << fall;
+            EXPECT_EQ(v.getFormatDefinition(name), meta.getFormatDefinition(name)) << fall;
+            if (nachPfad != nullptr) {
+                EXPECT_EQ(v.getMetaFeld(name), nachPfad) << fall;
+                EXPECT_EQ(v.getUniqueName(name), wert<std::string>(*nachPfad, "UniqueName")) << fall;
+                EXPECT_EQ(v.istExplicitlyMandatory(name), wert<bool>(*nachPfad, "ExplicitlyMandatory")) << fall;
+            }
+            if (eindeutig != nullptr) {
+                EXPECT_EQ(v.getPfadName(name), wert<std::string>(*eindeutig, "PfadName")) << fall;
+                EXPECT_EQ(v.getMaxIndices(name), wert<std::vector<long>>(*eindeutig, "MaxIndices")) << fall;
+                EXPECT_EQ(v.getValidierung(name), wert<int>(*eindeutig, "Validierung")) << fall;
+                EXPECT_EQ(v.istIndexFeld(name), wert<bool>(*eindeutig, "IndexField")) << fall;
+            } else {
+                EXPECT_FALSE(v.istIndexFeld(name)) << fall;
+                EXPECT_THROW(v.getMaxIndices(name), std::invalid_argument) << fall;
+            }
+            if (container != nullptr) {
+                EXPECT_EQ(v.getContainerMaxIndices(name), wert<std::vector<long>>(*container, "MaxIndices")) << fall;
+                EXPECT_EQ(v.getIndexFields(name), wert<std::vector<const IMetaFeld*>*>(*container, "IndexFields"))
+                    << fall;
+                if (eindeutig == nullptr) {
+                    EXPECT_EQ(v.getPfadName(name), name) << fall;
+                }
+            } else {
+                EXPECT_THROW(v.getContainerMaxIndices(name), std::invalid_argument) << fall;
+            }
+        }
+    }
+}
+
 TEST_F(MetaDatenartVZAppTest, ValidationViewRefusals) {
     const IMetaDataValidierung& v = sicht();
     struct Fall {
