@@ -93,32 +93,36 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis) {
 
 void CheckCommand::pruefeFeld(IErgebnis& ergebnis, const IIdentifier& adresse, GesammelteWerte& werte) {
     const std::string& uniqueName = meta_->getUniqueName(adresse.getPfad());
+    const int maxUsb = meta_->getMaxUSB(uniqueName);
     if (!pruefeIndizes(ergebnis, adresse, meta_->getMaxIndices(uniqueName)) ||
-        !pruefeUsb(ergebnis, adresse, uniqueName)) {
+        !pruefeUsb(ergebnis, adresse, maxUsb)) {
         return;
     }
     const IDaten& nutzdaten = *daten_.getDaten();
     if (logger_.isZeitmessungAktiv()) {
         logger_.logText3("Field == " + nutzdaten.getIndizierterPfad(&adresse));
     }
-    const RtExternalIdentifier extern_(adresse);
-    const RtInternalIdentifier intern = toInternalIdentifier(extern_, *meta_);
+    // The internal address as toInternalIdentifier makes it, from the unique name at hand.
+    RtInternalIdentifier intern(uniqueName, adresse.getIndizes(), adresse.getUsb());
     const IFormatDefinition* format = meta_->getFormatDefinition(intern.getPfad());
     const auto* text = dynamic_cast<const FormatDefinitionString*>(format);
     if (text != nullptr && text->istOhneWert()) {
-        sammle(werte, intern, kOhneWert, kOhneWert);
+        sammle(werte, std::move(intern), maxUsb, kOhneWert, kOhneWert);
         return;
     }
     std::string wert = nutzdaten.getWert(&adresse);
-    if (utf8Length(wert) >= kMaxWertLaenge) {
+    // A text has at least as many bytes as code points, so short ones need no count.
+    if (wert.size() >= kMaxWertLaenge && utf8Length(wert) >= kMaxWertLaenge) {
         melde(ergebnis, adresse, K::wertZuLang, kIdWertZuLang);
-        daten_.merkeFormalenFehler(extern_);
+        daten_.merkeFormalenFehler(RtExternalIdentifier(adresse));
         return;
     }
-    wert = replaceAll(wert, "\r\n", "\n");
+    if (wert.find('\r') != std::string::npos) {
+        wert = replaceAll(wert, "\r\n", "\n");
+    }
     const int ergebnisCode = pruefeWert(ergebnis, adresse, wert, format);
     if (ergebnisCode == 1) {
-        daten_.merkeFormalenFehler(extern_);
+        daten_.merkeFormalenFehler(RtExternalIdentifier(adresse));
         return;
     }
     if (ergebnisCode == 2) {
@@ -126,7 +130,7 @@ void CheckCommand::pruefeFeld(IErgebnis& ergebnis, const IIdentifier& adresse, G
     }
     std::string konvertiert =
         format == nullptr ? wert : format->konvertiereWert(wert, &darstellung_, false, steuernummerDefinition_);
-    sammle(werte, intern, std::move(wert), std::move(konvertiert));
+    sammle(werte, std::move(intern), maxUsb, std::move(wert), std::move(konvertiert));
 }
 
 void CheckCommand::pruefeGruppe(IErgebnis& ergebnis, const IIdentifier& adresse, GesammelteWerte& werte) {
@@ -184,8 +188,7 @@ bool CheckCommand::pruefeIndizes(IErgebnis& ergebnis, const IIdentifier& adresse
     return true;
 }
 
-bool CheckCommand::pruefeUsb(IErgebnis& ergebnis, const IIdentifier& adresse, const std::string& uniqueName) {
-    const int maxUsb = meta_->getMaxUSB(uniqueName);
+bool CheckCommand::pruefeUsb(IErgebnis& ergebnis, const IIdentifier& adresse, int maxUsb) {
     const std::int32_t usb = adresse.getUsb();
     if (maxUsb == IndexNone) {
         if (usb != IndexNone) {
@@ -236,11 +239,11 @@ int CheckCommand::pruefeWert(IErgebnis& ergebnis, const IIdentifier& adresse, co
     return format->validate(kontext, meta_);
 }
 
-void CheckCommand::sammle(GesammelteWerte& werte, const RtInternalIdentifier& identifier, std::string text,
+void CheckCommand::sammle(GesammelteWerte& werte, RtInternalIdentifier identifier, int maxUsb, std::string text,
                           std::string konvertiert) {
-    const auto [eintrag, neu] = werte.try_emplace(identifier, std::move(text), std::move(konvertiert));
-    if (neu && meta_->getMaxUSB(identifier.getPfad()) != IndexNone) {
-        daten_.getUsbNummerierung().registriere(identifier, eintrag->second.second);
+    const auto [eintrag, neu] = werte.try_emplace(std::move(identifier), std::move(text), std::move(konvertiert));
+    if (neu && maxUsb != IndexNone) {
+        daten_.getUsbNummerierung().registriere(eintrag->first, eintrag->second.second);
     }
 }
 
@@ -249,22 +252,23 @@ void CheckCommand::uebernehmeWerte(GesammelteWerte& werte) {
         // Every value makes its enclosing group instances exist; the walk also meets
         // the instances inserted behind its position.
         for (const auto& eintrag : werte) {
-            RtInternalIdentifier aktuell = eintrag.first;
-            for (;;) {
-                auto gruppe = containerIdentifier(aktuell, meta_->getPfadName(aktuell.getPfad()));
-                if (!gruppe || !werte.try_emplace(*gruppe, kOhneWert, kOhneWert).second) {
-                    break;
-                }
-                aktuell = std::move(*gruppe);
+            auto gruppe = containerIdentifier(eintrag.first, meta_->getPfadName(eintrag.first.getPfad()));
+            while (gruppe && werte.try_emplace(*gruppe, kOhneWert, kOhneWert).second) {
+                gruppe = containerIdentifier(*gruppe, meta_->getPfadName(gruppe->getPfad()));
             }
         }
     }
+    // The collection ends here, so its texts move into the data store.
     UsbNummerierung& nummerierung = daten_.getUsbNummerierung();
-    for (const auto& [identifier, paar] : werte) {
-        const RtInternalIdentifier intern(identifier.getPfad(), identifier.getIndices(),
-                                          nummerierung.interneUsb(identifier), identifier.getAttribut(),
-                                          identifier.getSemanticIndexSpec());
-        daten_.speichereWert(intern, paar.first, paar.second);
+    for (auto& [identifier, paar] : werte) {
+        const std::int32_t interneUsb = nummerierung.interneUsb(identifier);
+        if (interneUsb == identifier.getUsb()) {
+            daten_.speichereWert(identifier, std::move(paar.first), std::move(paar.second));
+            continue;
+        }
+        const RtInternalIdentifier intern(identifier.getPfad(), identifier.getIndices(), interneUsb,
+                                          identifier.getAttribut(), identifier.getSemanticIndexSpec());
+        daten_.speichereWert(intern, std::move(paar.first), std::move(paar.second));
     }
     daten_.setzeStandardwerte();
 }

@@ -66,10 +66,11 @@ private:
     void pruefeFeld(IErgebnis& ergebnis, const IIdentifier& adresse, GesammelteWerte& werte);
     void pruefeGruppe(IErgebnis& ergebnis, const IIdentifier& adresse, GesammelteWerte& werte);
     bool pruefeIndizes(IErgebnis& ergebnis, const IIdentifier& adresse, const std::vector<long>& maxima);
-    bool pruefeUsb(IErgebnis& ergebnis, const IIdentifier& adresse, const std::string& uniqueName);
+    bool pruefeUsb(IErgebnis& ergebnis, const IIdentifier& adresse, int maxUsb);
     int pruefeWert(IErgebnis& ergebnis, const IIdentifier& adresse, const std::string& wert,
                    const IFormatDefinition* format);
-    void sammle(GesammelteWerte& werte, const RtInternalIdentifier& identifier, std::string text,
+    // maxUsb: the field's sub-area limit, IndexNone for none.
+    void sammle(GesammelteWerte& werte, RtInternalIdentifier identifier, int maxUsb, std::string text,
                 std::string konvertiert);
     void uebernehmeWerte(GesammelteWerte& werte);
     void meldeUnbekannteFelder(IErgebnis& ergebnis);

@@ -186,6 +186,32 @@ TEST_F(ValidationCommandTest, FormalFindingsOfTheAddressAndTheValue) {
     }
 }
 
+// The length limit counts code points, not bytes: 100000 of them are too many,
+// 99999 are not, and neither are 50000 two-byte characters.
+TEST_F(ValidationCommandTest, TheLengthLimitCountsCodePoints) {
+    std::string oe;
+    for (int i = 0; i < 50000; ++i) {
+        oe += "\xC3\xB6";
+    }
+    struct Fall {
+        const char* name;
+        std::string wert;
+        std::vector<std::string> schluessel;
+    };
+    const std::vector<Fall> faelle{
+        {"100000 letters", std::string(100000, 'a'), {"wertZuLang"}},
+        {"99999 letters", std::string(99999, 'a'), {}},
+        {"50000 two-byte letters", oe, {"ZeichenNichtImZeichensatz"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ergebnis = {};
+        daten = {};
+        pruefe({{kPemo + "Name", {1, 1, 1, 1}, fall.wert}}, 0, 0);
+        EXPECT_EQ(ids(), fall.schluessel);
+    }
+}
+
 TEST_F(ValidationCommandTest, AnUnknownPathIsReportedOnceWithZeroIndicesAfterTheOtherFindings) {
     const std::string kz99 = kPemo + "Kz99";
     pruefe({{kz99, {1, 1, 1, 1}, "1"}, {kz99, {1, 1, 1, 2}, "2"}, {kz99, {1, 2, 1, 3}, "3"},
