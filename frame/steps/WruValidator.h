@@ -67,7 +67,8 @@ public:
 
 // A block as the result adapter reads it during a run with the empty-context
 // check: a container's path reads "x", everything else as the wrapped block.
-// Nothing may be written through it.
+// It copies the block's header values; its values, iterator and indexed paths
+// are the wrapped block's. Nothing may be written through it.
 class WRUDatenWrapper : public WRUDaten {
 public:
     WRUDatenWrapper(const WRUDaten& block, const mirtakrules_51_0::IMetaDatenartVZApp* meta);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "frame/ResultCodes.h"
 #include "frame/TestValidator.h"
 #include "frame/payload/WRUDaten.h"
+#include "frame/payload/WRUErklDaten.h"
 #include "frame/payload/WRUIdentifier.h"
 #include "frame/steps/ProcessingContext.h"
 #include "frame/steps/WruErgebnisAdapter.h"
@@ -20,6 +22,7 @@
 #include "host/HostObject.h"
 #include "runtime/control/ValidatorException.h"
 #include "runtime/control/ValidierungsModus.h"
+#include "runtime/data/IDatenIterator.h"
 
 namespace tarq::wru2 {
 namespace {
@@ -187,18 +190,54 @@ TEST_F(WruValidatorTest, AValidatorFailureIsAnInternalError) {
 TEST_F(WruValidatorTest, TheWrapperReadsContainersAsXAndRefusesWrites) {
     meta.container("/R/S");
     block.insertWert(WRUIdentifier("/R/F", {1, 1}), "v");
+    block.setProduktName("Lohn");
+    block.setEmpfaenger("1121");
+    block.addZusatzInfo("Info");
     WRUDatenWrapper wrapper(block, &meta);
+    EXPECT_EQ(wrapper.getProduktName(), "Lohn");
+    EXPECT_EQ(wrapper.getEmpfaenger(), "1121");
+    EXPECT_EQ(wrapper.getZusatzInfos(), std::vector<std::string>{"Info"});
     const WRUIdentifier container("/R/S", {1, 1});
     const WRUIdentifier feld("/R/F", {1, 1});
     EXPECT_EQ(wrapper.getWert(&container), "x");
     EXPECT_EQ(wrapper.getWert(&feld), "v");
     EXPECT_EQ(wrapper.getNutzdatenTicket(), "T1");
+    EXPECT_EQ(wrapper.getBlockPfad(), block.getBlockPfad());
+    // A value added to the block after the wrapper was made reads through it, as
+    // does the block's iteration: the wrapper holds no values of its own.
+    const WRUIdentifier spaeter("/R/G", {1, 1});
+    block.insertWert(spaeter, "w");
+    EXPECT_EQ(wrapper.getWert(&spaeter), "w");
+    std::vector<std::string> pfade;
+    const std::unique_ptr<rt::IDatenIterator> it(wrapper.createIterator());
+    for (; it->hasNext(); it->next()) pfade.push_back(it->getIdentifier()->getPfad());
+    EXPECT_EQ(pfade, (std::vector<std::string>{"/Anmeldungssteuern/Steuerfall/Pemo/Kz42", "/R/F", "/R/G"}));
     try {
         wrapper.addWert(&feld, "w");
         FAIL() << "addWert wrote through the wrapper";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Die Methode 'addWert()' wird vom WRUDatenWrapper nicht unterstuetzt");
     }
+}
+
+TEST_F(WruValidatorTest, TheTaxCaseWrapperCopiesTheHeaderAndReadsTheRestThroughTheBlock) {
+    meta.container("/R/S");
+    WRUErklDaten erkl;
+    erkl.setNutzdatenTicket("T2");
+    erkl.setText<3>("drei");
+    const WRUIdentifier feld("/R/F", {1, 1});
+    erkl.insertWert(feld, "v");
+    erkl.setPrivateKennnummer(feld, "P1");
+    erkl.fuegeWeiterenWertEin(feld, "w");
+    WRUErklDatenWrapper wrapper(erkl, &meta);
+    const WRUIdentifier container("/R/S", {1, 1});
+    EXPECT_EQ(wrapper.getNutzdatenTicket(), "T2");
+    EXPECT_EQ(wrapper.getText<3>(), "drei");
+    EXPECT_EQ(wrapper.getWeitereWerte(), erkl.getWeitereWerte());
+    EXPECT_EQ(wrapper.getWert(&feld), "v");
+    EXPECT_EQ(wrapper.getWert(&container), "x");
+    EXPECT_EQ(wrapper.getPrivateKennnummer(feld), "P1");
+    EXPECT_THROW(wrapper.addWert(&feld, "w"), std::runtime_error);
 }
 
 TEST_F(WruValidatorTest, ReleaseDateCondition) {
