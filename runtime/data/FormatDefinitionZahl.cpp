@@ -20,30 +20,14 @@ using K = IFormaleFehlerConstants;
 
 std::string text(const char* t) { return t == nullptr ? std::string() : std::string(t); }
 
-RegexPattern kompiliere(const std::string& muster) { return RegexPattern::compile(muster, 0); }
+using detail::ZahlMuster;
 
-// The patterns every number format shares, one per decimal separator index.
-struct GemeinsameMuster {
-    std::array<RegexPattern, 2> mitPlus;
-    std::array<RegexPattern, 2> zahl;
-};
+// The shapes every number format shares.
+const ZahlMuster kMitPlus('+', true, -1, ZahlMuster::Nachkomma::Optional, 1, -1);  // [+][0-9]+(S[0-9]+)?
+const ZahlMuster kZahl('-', false, -1, ZahlMuster::Nachkomma::Optional, 1, -1);     // [-]?[0-9]+(S[0-9]+)?
 
-const GemeinsameMuster& gemeinsameMuster() {
-    static const GemeinsameMuster muster = [] {
-        GemeinsameMuster m;
-        for (int i = 0; i < 2; ++i) {
-            const std::string trenner = dezimalTrennerMuster(i);
-            m.mitPlus[i] = kompiliere("[+][0-9]+(" + trenner + "[0-9]+)?");
-            m.zahl[i] = kompiliere("[-]?[0-9]+(" + trenner + "[0-9]+)?");
-        }
-        return m;
-    }();
-    return muster;
-}
-
-bool passt(const std::string& wert, const RegexPattern& muster) {
-    return RegexMatcher(wert, muster).matchesAll();
-}
+// The separator that the shapes expect for the separator index: 0 ".", 1 ",".
+char trennerZeichen(int index) { return index == 0 ? '.' : ','; }
 
 }  // namespace
 
@@ -68,28 +52,19 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlFormatParameter& p)
     const std::int32_t n = anzahlNachkommastellen_;
     const std::int32_t m = maxNachkommastellen_;
     if (n > 0 && (m == n || m == -1)) {
-        for (int i = 0; i < 2; ++i) {
-            exaktMuster_[i] =
-                kompiliere("[-]?[0-9]+" + dezimalTrennerMuster(i) + "[0-9]{" + std::to_string(n) + "}");
-        }
+        exaktMuster_ = ZahlMuster('-', false, -1, ZahlMuster::Nachkomma::Pflicht, n, n);
         nullen_ = std::string(static_cast<std::size_t>(n), '0');
     }
     if (m > 0) {
         if (n == 0 || n == -1) {
             anzahlNachkommastellen_ = 0;
-            for (int i = 0; i < 2; ++i) {
-                optionalMuster_[i] = kompiliere("[-]?[0-9]+(" + dezimalTrennerMuster(i) + "[0-9]{0," +
-                                                std::to_string(m) + "})?");
-            }
+            optionalMuster_ = ZahlMuster('-', false, -1, ZahlMuster::Nachkomma::Optional, 0, m);
         } else if (n > 0) {
-            for (int i = 0; i < 2; ++i) {
-                bereichMuster_[i] = kompiliere("[-]?[0-9]+" + dezimalTrennerMuster(i) + "[0-9]{" +
-                                               std::to_string(n) + "," + std::to_string(m) + "}");
-            }
+            bereichMuster_ = ZahlMuster('-', false, -1, ZahlMuster::Nachkomma::Pflicht, n, m);
         }
     }
     if (anzahlVorkommastellen_ > 0) {
-        vorkommaMuster_ = kompiliere("[-]?[0-9]{1," + std::to_string(anzahlVorkommastellen_) + "}");
+        vorkommaMuster_ = ZahlMuster('-', false, anzahlVorkommastellen_, ZahlMuster::Nachkomma::Ohne, 1, -1);
     }
     if (!minWertText_.empty()) {
         minWert_ = RationalNumber(minWertText_);
@@ -172,11 +147,12 @@ int FormatDefinitionZahl::validate(FeldPruefKontext& kontext, const IMetaDataVal
     };
 
     // Only a text that begins with "+" can match, so the others skip the expression.
-    if (!t.empty() && t.front() == '+' && passt(t, gemeinsameMuster().mitPlus[i])) {
+    const char trenner = trennerZeichen(i);
+    if (!t.empty() && t.front() == '+' && kMitPlus.passt(t, trenner)) {
         return meldeAnErgebnis(kontext.getErgebnis(), K::zahlMitPlus, kontext.getIdentifier(),
                                meldungsText(Pruefung::Plus, kontext, s, i), kontext.istStumm());
     }
-    if (!passt(t, gemeinsameMuster().zahl[i])) {
+    if (!kZahl.passt(t, trenner)) {
         return melde(Pruefung::UngueltigeZeichen, K::zahlHatUngueltigeZeichen);
     }
     const std::string ziffern = replaceAll(replaceAll(t, "-", ""), std::string(1, s), "");
@@ -200,13 +176,13 @@ int FormatDefinitionZahl::validate(FeldPruefKontext& kontext, const IMetaDataVal
     if (n > 0 && !hatTrenner) {
         return melde(Pruefung::OhneDezimalTrenner, K::zahlOhneDezimalTrenner);
     }
-    if (n > 0 && m == -1 && !passt(t, exaktMuster_[i])) {
+    if (n > 0 && m == -1 && !exaktMuster_.passt(t, trenner)) {
         return melde(Pruefung::Nachkommastellen, K::zahlFalscheAnzahlNachkommastellen);
     }
-    if (m > 0 && ((n == 0 && !passt(t, optionalMuster_[i])) || (n > 0 && !passt(t, bereichMuster_[i])))) {
+    if (m > 0 && ((n == 0 && !optionalMuster_.passt(t, trenner)) || (n > 0 && !bereichMuster_.passt(t, trenner)))) {
         return melde(Pruefung::Nachkommastellen, K::zahlFalscheAnzahlNachkommastellen);
     }
-    if (v >= 0 && !passt(t.substr(0, t.find(s)), vorkommaMuster_)) {
+    if (v >= 0 && !vorkommaMuster_.passt(std::string_view(t).substr(0, t.find(s)), trenner)) {
         return melde(Pruefung::Vorkommastellen, K::zahlZuvieleVorkommastellen);
     }
     if (istNull && !nullErlaubt_) {

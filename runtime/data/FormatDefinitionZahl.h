@@ -4,10 +4,9 @@
 #pragma once
 
 #include "runtime/core/RationalNumber.h"
-#include "runtime/core/RegexPattern.h"
 #include "runtime/data/IFormatDefinition.h"
+#include "runtime/data/detail/ZahlMuster.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -63,12 +62,12 @@ private:
     RationalNumber maxWert_;
     std::string minWertText_;
     std::string maxWertText_;
-    // Compiled once with the format, one per decimal separator index (0 ".", 1 ","); a
-    // pattern the record does not call for holds nothing and matches nothing.
-    std::array<RegexPattern, 2> exaktMuster_;
-    std::array<RegexPattern, 2> optionalMuster_;
-    std::array<RegexPattern, 2> bereichMuster_;
-    RegexPattern vorkommaMuster_;
+    // Set up once with the format; a shape the record does not call for matches
+    // nothing. The separator is "." or "," by the display's separator index.
+    detail::ZahlMuster exaktMuster_;     // [-]?[0-9]+S[0-9]{n}
+    detail::ZahlMuster optionalMuster_;  // [-]?[0-9]+(S[0-9]{0,m})?
+    detail::ZahlMuster bereichMuster_;   // [-]?[0-9]+S[0-9]{n,m}
+    detail::ZahlMuster vorkommaMuster_;  // [-]?[0-9]{1,v}
     std::string nullen_;
 };
 
