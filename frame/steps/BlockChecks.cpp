@@ -102,7 +102,8 @@ ResultCode CheckEingefuegtKennzeichen::run(plugin2::iface::IControlData&, WRUDat
                            "aufgebaut.");
                 continue;
             }
-            const std::string kennzeichen = boost::any_cast<std::string>(metaFeld->getWert("EingefuegtKennzeichen"));
+            const std::string& kennzeichen =
+                boost::any_cast<const std::string&>(metaFeld->getWert("EingefuegtKennzeichen"));
             if (kennzeichen == "J" || kennzeichen == "P") {
                 logMessage(log::kError, "Nutzdaten enthalten das Feld \"", pfad,
                            "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");

@@ -27,9 +27,13 @@ const std::string& MetaEntity::getName() const {
 }
 
 const boost::any& MetaEntity::getWert(const std::string& schluessel) const {
-    pruefeSchluessel(schluessel);
+    // Only defined keys are ever stored, so a stored one needs no further test.
     auto it = werte_.find(schluessel);
-    return it == werte_.end() ? leererWert() : it->second;
+    if (it != werte_.end()) {
+        return it->second;
+    }
+    pruefeSchluessel(schluessel);
+    return leererWert();
 }
 
 void MetaEntity::setWert(const std::string& schluessel, const boost::any& wert) {

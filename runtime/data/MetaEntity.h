@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mirtakrules_51_0 {
@@ -37,7 +38,9 @@ public:
 
 private:
     std::set<std::string> schluessel_;
-    std::map<std::string, boost::any> werte_;
+    // Read for every key a rule, check or print asks, so hashed; references to the
+    // values stay valid as others are added.
+    std::unordered_map<std::string, boost::any> werte_;
 };
 
 }  // namespace mirtakrules_51_0
