@@ -20,6 +20,7 @@ class IResultEntry;
 namespace tarq::wru2 {
 
 class WRUDaten;
+class WRUErklDaten;
 
 class WruErgebnisAdapter : public mirtakrules_51_0::IErgebnis {
 public:
@@ -52,6 +53,8 @@ private:
     std::uint32_t anzahlHinweise_ = 0;
     std::uint32_t anzahlFehler_ = 0;
     const mirtakrules_51_0::IMetaDatenartVZApp* meta_;
+    // The block data as a tax-case block, which gives private numbers; else null.
+    const WRUErklDaten* erklDaten_;
 };
 
 }  // namespace tarq::wru2
