@@ -24,6 +24,9 @@ namespace {
 
 constexpr const char* kEmpfaengerIdL = "Als Empfaenger id im NutzdatenHeader ist der Wert 'L' (fuer Landeskuerzel) anzugeben";
 
+// Asked of every field of every block, so made once.
+const std::string kEingefuegtKennzeichen = "EingefuegtKennzeichen";
+
 ResultCode empfaengerFehler(const char* text, ResultCode code) {
     logMessage(log::kError, text);
     return code;
@@ -84,6 +87,7 @@ ResultCode CheckStNr::run(plugin2::iface::IControlData&, WRUDaten& block, const 
 ResultCode CheckEingefuegtKennzeichen::run(plugin2::iface::IControlData&, WRUDaten& block, const ProcessingContext&,
                                            plugin2::iface::IResultCollector&) {
     bool gefunden = false;
+    detail::MetaAbfrage metaFelder(meta_, "MetaFeld");
     const std::unique_ptr<mirtakrules_51_0::IDatenIterator> it(block.createIterator());
     for (; it->hasNext(); it->next()) {
         const mirtakrules_51_0::IIdentifier* feld = it->getIdentifier();
@@ -93,7 +97,7 @@ ResultCode CheckEingefuegtKennzeichen::run(plugin2::iface::IControlData&, WRUDat
         }
         const std::string& pfad = feld->getPfad();
         try {
-            const boost::any antwort = meta_.getWertParams("MetaFeld", {boost::any(pfad)});
+            const boost::any antwort = metaFelder.frage(pfad);
             const auto* metaFeld =
                 antwort.empty() ? nullptr : boost::any_cast<const mirtakrules_51_0::IMetaFeld*>(antwort);
             if (metaFeld == nullptr) {
@@ -103,7 +107,7 @@ ResultCode CheckEingefuegtKennzeichen::run(plugin2::iface::IControlData&, WRUDat
                 continue;
             }
             const std::string& kennzeichen =
-                boost::any_cast<const std::string&>(metaFeld->getWert("EingefuegtKennzeichen"));
+                boost::any_cast<const std::string&>(metaFeld->getWert(kEingefuegtKennzeichen));
             if (kennzeichen == "J" || kennzeichen == "P") {
                 logMessage(log::kError, "Nutzdaten enthalten das Feld \"", pfad,
                            "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");

@@ -15,6 +15,7 @@
 #include "frame/steps/DefdatenSteuernummerImpl.h"
 #include "frame/steps/ProcessingContext.h"
 #include "frame/steps/WruErgebnisAdapter.h"
+#include "frame/steps/detail/StepSupport.h"
 #include "host/IControlData.h"
 #include "host/IResultCollector.h"
 #include "runtime/data/MetaDatenartVZApp.h"
@@ -103,6 +104,8 @@ ResultCode setzeTestDatum(const iface::IControlData& control, const ProcessingCo
 std::optional<std::uint32_t> meldeLeereKontexte(const WRUDaten& block, const rt::IMetaDatenartVZApp* meta,
                                                iface::IResultCollector& results) {
     std::uint32_t anzahl = 0;
+    std::optional<detail::MetaAbfrage> container;
+    if (meta != nullptr) container.emplace(*meta, "MetaContainer");
     const std::unique_ptr<rt::IDatenIterator> it(block.createIterator());
     for (; it->hasNext(); it->next()) {
         const rt::IIdentifier* feld = it->getIdentifier();
@@ -112,7 +115,11 @@ std::optional<std::uint32_t> meldeLeereKontexte(const WRUDaten& block, const rt:
         }
         bool leer = false;
         try {
-            leer = istContainer(meta, feld);
+            if (container) {
+                const boost::any antwort = container->frage(feld->getPfad());
+                const auto* zeiger = boost::any_cast<const rt::IMetaContainer*>(&antwort);
+                leer = zeiger != nullptr && *zeiger != nullptr;
+            }
         } catch (const std::runtime_error& e) {
             logMessage(log::kError, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"",
                        feld->getPfad(), "\" : ", e.what());
