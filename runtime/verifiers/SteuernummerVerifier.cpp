@@ -186,14 +186,14 @@ int SteuernummerVerifier::verifyWithPattern(const std::string& value,
 
     const std::vector<std::string> negativmuster = defdaten->getNegativmuster(land);
     for (const std::string& muster : negativmuster) {
-        RegexPattern compiled;
+        const RegexPattern* compiled = nullptr;
         try {
-            compiled = RegexPattern::compile(muster, 0);
+            compiled = &compiledPattern(muster);
         } catch (const std::runtime_error&) {
             throw std::runtime_error("Das Negativmuster \"" + muster +
                                      "\" hat eine ungueltige Syntax.");
         }
-        if (RegexMatcher(value, compiled).matchesAll()) {
+        if (RegexMatcher(value, *compiled).matchesAll()) {
             return fehlerid::StNrNegativmuster;
         }
     }
@@ -234,7 +234,7 @@ std::string SteuernummerVerifier::buildFinanzamtsnummer(int landnummer, const st
     return std::to_string(landnummer).substr(0, fuehrende) + ziffern;
 }
 
-const RegexPattern& SteuernummerVerifier::getScreenPattern(const std::string& text) const {
+const RegexPattern& SteuernummerVerifier::compiledPattern(const std::string& text) const {
     boost::mutex::scoped_lock lock(cacheMutex_);
     auto it = cache_.find(text);
     if (it == cache_.end()) {
@@ -266,7 +266,7 @@ KonvertierungsErgebnis SteuernummerVerifier::convert(const std::string& value,
     try {
         const IFormatierung& format = defdaten->getFormatierung(land);
         const int stellenFinanzamt = format.getStellenFinanzamt();
-        const RegexPattern& pattern = getScreenPattern(screenPatternText(format));
+        const RegexPattern& pattern = compiledPattern(screenPatternText(format));
         RegexMatcher m(value, pattern);
         if (!m.matchesAll()) {
             return fehler;

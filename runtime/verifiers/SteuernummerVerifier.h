@@ -51,13 +51,16 @@ public:
 private:
     SteuernummerVerifier();
 
-    // The compiled screen-form pattern of a format, compiled once per distinct text.
-    const RegexPattern& getScreenPattern(const std::string& text) const;
+    // A screen-form pattern of a format or a negative pattern of a state, compiled
+    // once per distinct text; a text that does not compile throws std::runtime_error
+    // and is not kept, so it fails again on the next check.
+    const RegexPattern& compiledPattern(const std::string& text) const;
 
     // Guards the cache for lookup and insertion only; patterns are matched unlocked.
     mutable boost::mutex cacheMutex_;
-    // Keyed by pattern texts built from the host's formats only, so it stays small;
-    // entries are never removed, so references into it stay valid.
+    // Keyed by pattern texts of the host's tax-number definitions only (formats and
+    // negative patterns), so it stays small; entries are never removed, so
+    // references into it stay valid.
     mutable std::map<std::string, RegexPattern> cache_;
 };
 

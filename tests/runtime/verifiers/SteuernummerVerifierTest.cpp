@@ -211,12 +211,25 @@ TEST(SteuernummerVerifier, FaultyDefinitionDataThrow) {
 
     daten = standardDefdaten();
     daten.negativmuster[28] = {"(28"};
-    try {
-        verifier().verify("2801093815088", &daten);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Das Negativmuster \"(28\" hat eine ungueltige Syntax.");
+    // Every check meets the faulty pattern anew: a pattern that fails to compile is
+    // not kept as compiled.
+    for (int pruefung = 1; pruefung <= 2; ++pruefung) {
+        try {
+            verifier().verify("2801093815088", &daten);
+            FAIL() << "no exception in check " << pruefung;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Das Negativmuster \"(28\" hat eine ungueltige Syntax.") << pruefung;
+        }
     }
+}
+
+TEST(SteuernummerVerifier, ANegativePatternAppliesOnEveryCheck) {
+    Defdaten daten = standardDefdaten();
+    daten.negativmuster[28] = {"2801.*"};
+    EXPECT_EQ(verifier().verify("2801093815088", &daten), 1004);
+    EXPECT_EQ(verifier().verify("2801093815088", &daten), 1004);
+    daten.negativmuster[28] = {};
+    EXPECT_EQ(verifier().verify("2801093815088", &daten), 0);
 }
 
 TEST(SteuernummerVerifier, AsksForTheProcedureWithOfficeAndDistrict) {
