@@ -36,7 +36,7 @@ WRValidator_tarq_pemo_2023::WRValidator_tarq_pemo_2023() = default;
 WRValidator_tarq_pemo_2023::~WRValidator_tarq_pemo_2023() = default;
 
 void WRValidator_tarq_pemo_2023::richteEin() {
-    boost::call_once(eingerichtet_, [this] {
+    std::call_once(eingerichtet_, [this] {
         Meta_tarq_pemo_2023& meta = Meta_tarq_pemo_2023::instanz();
         rt::IMetaDataValidierung* validierung = meta.getMetaDataValidierung();
         if (validierung == nullptr) {

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <boost/any.hpp>
-#include <boost/thread/once.hpp>
 
 #include "runtime/control/IWRValidator.h"
 
@@ -44,7 +44,7 @@ private:
     void richteEin();
 
     // A set-up that throws leaves the flag unset, so the next call tries again.
-    boost::once_flag eingerichtet_ = BOOST_ONCE_INIT;
+    std::once_flag eingerichtet_;
     Meta_tarq_pemo_2023* meta_ = nullptr;
     mirtakrules_51_0::IMetaDataValidierung* metaValidierung_ = nullptr;
     std::unique_ptr<R_tarq_pemo_2023> regeln_;
