@@ -91,21 +91,36 @@ public:
         for (std::size_t k = 0; k < transformations.size(); ++k) {
             transformPaths_.push_back(parsePath(transformations.getPath(k)));
         }
+        canSkipBelow_ = output_ == nullptr && stopPath_.empty();
+        collectNodes(rootNode_);
+        // A continued parse starts below the elements that are still open.
+        agreement_.assign(nodes_.size(), 0);
+        for (std::size_t depth = 1; depth <= context_.currentPath.size(); ++depth) {
+            pushLevel(depth);
+        }
     }
 
     bool stopped() const { return stopFlag_; }
     std::uint64_t lastCopied() const { return lastCopied_; }
 
-    std::vector<XmlQueryResult> firstRow() const {
-        return rootRecord_.rows.empty() ? std::vector<XmlQueryResult>() : rootRecord_.rows.front();
+    // Hands the records over to the result; the handler is done with them.
+    std::vector<XmlQueryResult> takeFirstRow() {
+        return rootRecord_.rows.empty() ? std::vector<XmlQueryResult>() : std::move(rootRecord_.rows.front());
     }
 
     void setDocumentLocator(const xc::Locator* const locator) override { locator_ = locator; }
 
     void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                       const xc::Attributes& attributes) override {
-        if (context_.elementStarts.size() >= kMaxElementDepth) {
+        if (context_.elementStarts.size() + unwatchedDepth_ >= kMaxElementDepth) {
             refuse(xmltext::tooDeep(toString(kMaxElementDepth)));
+        }
+        if (unwatchedBelow_) {
+            // Nothing can match here: only the depth is followed, and the start
+            // tag is scanned as for a match, so that it is refused alike.
+            ++unwatchedDepth_;
+            scanAttributes(attributes, false);
+            return;
         }
         if (context_.currentPath.empty() && prologHasDoctype(buffer_, std::min<std::uint64_t>(context_.tokenStart, size_))) {
             refuse(xmltext::kDoctypeRefused);
@@ -113,10 +128,11 @@ public:
         if (output_ != nullptr) {
             replacing_.push_back(false);
         }
-        std::string name = transcode(localname, context_.transcoder, kTranscodeReplace);
+        std::string name = utf8(localname);
         const std::uint64_t position = ++context_.childCounters.back()[name];
         context_.currentPath.push_back(
             {std::move(name), static_cast<std::int64_t>(position), XmlPathStepKind::Element});
+        pushLevel(context_.currentPath.size());
         context_.childCounters.emplace_back();
         context_.elementStarts.emplace_back(sourceOffset(), context_.tokenStart);
         if (!stopPath_.empty() && matches(stopPath_, context_.currentPath)) {
@@ -124,16 +140,22 @@ public:
             context_.namespaceScopes.emplace_back();
             return;
         }
-        if (!examineAttributes(attributes)) {
+        if (!scanAttributes(attributes, true)) {
             return;
         }
         context_.namespaceScopes.emplace_back();
         if (output_ != nullptr) {
             copyStartTagForTransformations();
         }
+        unwatchedBelow_ = canSkipBelow_ && !anyMatchBelow();
     }
 
     void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) override {
+        if (unwatchedDepth_ > 0) {
+            --unwatchedDepth_;
+            return;
+        }
+        unwatchedBelow_ = false;
         if (context_.elementStarts.empty()) {
             return;
         }
@@ -152,25 +174,33 @@ public:
         context_.elementStarts.pop_back();
         if (output_ != nullptr && !replacing_.empty()) {
             if (replacing_.back()) {
-                applyTransformations(transcode(qname, context_.transcoder, kTranscodeReplace));
+                applyTransformations(utf8(qname));
             }
             replacing_.pop_back();
         }
         if (!context_.currentPath.empty()) {
             context_.currentPath.pop_back();
+            agreement_.resize((context_.currentPath.size() + 1) * nodes_.size());
         }
         if (context_.childCounters.size() > 1) {
             context_.childCounters.pop_back();
         }
     }
 
+    // Declarations inside an element below which nothing matches are never
+    // recorded: a match records only the declarations written on its own element.
     void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
-        context_.namespaceScopes.back()[transcode(prefix, context_.transcoder, kTranscodeReplace)] =
-            transcode(uri, context_.transcoder, kTranscodeReplace);
+        if (unwatchedBelow_) {
+            return;
+        }
+        context_.namespaceScopes.back()[utf8(prefix)] = utf8(uri);
     }
 
     void endPrefixMapping(const XMLCh* const prefix) override {
-        context_.namespaceScopes.back().erase(transcode(prefix, context_.transcoder, kTranscodeReplace));
+        if (unwatchedBelow_) {
+            return;
+        }
+        context_.namespaceScopes.back().erase(utf8(prefix));
     }
 
     void fatalError(const xc::SAXParseException& e) override { throw e; }
@@ -211,10 +241,88 @@ private:
         return false;
     }
 
+    // Names from the parser in UTF-8; plain ASCII, the usual case, without the transcoder.
+    std::string utf8(const XMLCh* text) const {
+        std::string out;
+        if (text == nullptr) {
+            return out;
+        }
+        for (const XMLCh* c = text; *c != 0; ++c) {
+            if (*c > 127) {
+                return transcode(text, context_.transcoder, kTranscodeReplace);
+            }
+            out.push_back(static_cast<char>(*c));
+        }
+        return out;
+    }
+
+    void collectNodes(XmlQueryNode& node) {
+        for (XmlQueryNode& child : node.children) {
+            nodes_.push_back(&child);
+            collectNodes(child);
+        }
+    }
+
+    // Level `depth` of the agreement table, for the path's first `depth` steps.
+    void pushLevel(std::size_t depth) {
+        const std::size_t n = nodes_.size();
+        agreement_.resize((depth + 1) * n);
+        const XmlPathStep& step = context_.currentPath[depth - 1];
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint32_t agreed = agreement_[(depth - 1) * n + i];
+            const XmlPath& pattern = nodes_[i]->steps;
+            if (agreed == depth - 1 && pattern.size() >= depth && stepsAgree(pattern[depth - 1], step)) {
+                ++agreed;
+            }
+            agreement_[depth * n + i] = agreed;
+        }
+    }
+
+    // Whether the pattern's leading steps, up to the first `depth` of the path,
+    // all agree with the path.
+    bool prefixAgrees(const XmlQueryNode& node, std::size_t depth) const {
+        return agreement_[depth * nodes_.size() + node.order - 1] == std::min(node.steps.size(), depth);
+    }
+
+    // matchPath of the node's pattern against the current path (with or without
+    // an attribute step at its end), from the agreement table.
+    XmlPathMatch matchCurrent(const XmlQueryNode& node) const {
+        const XmlPath& current = context_.currentPath;
+        if (node.anyDepth) {
+            return matchPath(node.steps, current);
+        }
+        const bool attribute = !current.empty() && current.back().kind == XmlPathStepKind::Attribute;
+        const std::size_t depth = current.size() - (attribute ? 1 : 0);
+        const std::size_t length = node.steps.size();
+        if (!prefixAgrees(node, depth)) {
+            return XmlPathMatch::NoMatch;
+        }
+        if (length < current.size()) {
+            return XmlPathMatch::Below;
+        }
+        if (length > current.size()) {
+            return XmlPathMatch::NoMatch;
+        }
+        return !attribute || stepsAgree(node.steps.back(), current.back()) ? XmlPathMatch::Match
+                                                                            : XmlPathMatch::NoMatch;
+    }
+
+    // Whether a query could match an element or attribute below the element
+    // just started. A pattern without "//" matches only at its own length, so
+    // one that is no longer than the current path, or that already differs
+    // from it, matches nothing below.
+    bool anyMatchBelow() const {
+        const std::size_t depth = context_.currentPath.size();
+        return std::any_of(nodes_.begin(), nodes_.end(), [&](const XmlQueryNode* node) {
+            return node->anyDepth || (node->steps.size() > depth && prefixAgrees(*node, depth));
+        });
+    }
+
     // The parser gives attribute names but not their places, so the start tag is
     // scanned. The markup characters are single bytes (UTF-8 and the like), and
-    // no search runs past the buffer's end.
-    bool examineAttributes(const xc::Attributes& attributes) {
+    // no search runs past the buffer's end. Without `record` the tag is only
+    // scanned, for its refusals.
+    bool scanAttributes(const xc::Attributes& attributes, bool record) {
         const XMLSize_t count = attributes.getLength();
         if (count == 0) {
             return true;
@@ -255,9 +363,11 @@ private:
             }
             const std::size_t valueLength = pos - valueStart;
             ++pos;
+            if (!record) {
+                continue;
+            }
             context_.currentPath.push_back(
-                {transcode(attributes.getLocalName(k), context_.transcoder, kTranscodeReplace), -1,
-                 XmlPathStepKind::Attribute});
+                {utf8(attributes.getLocalName(k)), -1, XmlPathStepKind::Attribute});
             const bool recorded = recordMatch(rootNode_, valueStart, valueLength, 0, 0);
             context_.currentPath.pop_back();
             if (recorded && stopWhenComplete_ && isComplete(rootNode_)) {
@@ -280,7 +390,7 @@ private:
                      std::uint64_t elementStart, std::uint64_t elementLength) {
         bool recorded = false;
         for (XmlQueryNode& child : node.children) {
-            switch (matchPath(child.steps, context_.currentPath)) {
+            switch (matchCurrent(child)) {
                 case XmlPathMatch::Match: {
                     if (child.result == nullptr) {
                         openResult(child);
@@ -321,36 +431,31 @@ private:
 
     // Records live in rows that are sized once and never resized, and a row's
     // buffer stays in place when the list of rows grows, so the references held
-    // by the nodes stay valid.
+    // by the nodes stay valid. A parent opened on the way gets a new row.
     static void openResult(XmlQueryNode& node) {
-        std::vector<XmlQueryNode*> way;
-        XmlQueryNode* anchor = &node;
-        while (anchor->result == nullptr) {
-            way.push_back(anchor);
-            anchor = anchor->parent;
+        XmlQueryNode* parent = node.parent;
+        const bool parentOpen = parent->result != nullptr;
+        if (!parentOpen) {
+            openResult(*parent);
         }
-        for (auto it = way.rbegin(); it != way.rend(); ++it) {
-            XmlQueryNode* child = *it;
-            XmlQueryNode* parent = child->parent;
-            XmlQueryResult& parentRecord = *parent->result;
-            std::shared_ptr<const std::string> path;
-            for (const auto& known : parentRecord.childPaths) {
-                if (*known == child->path) {
-                    path = known;
-                    break;
-                }
+        XmlQueryResult& parentRecord = *parent->result;
+        std::shared_ptr<const std::string> path;
+        for (const auto& known : parentRecord.childPaths) {
+            if (*known == node.path) {
+                path = known;
+                break;
             }
-            if (!path) {
-                path = std::make_shared<const std::string>(child->path);
-                parentRecord.childPaths.push_back(path);
-            }
-            if (parent != anchor || parentRecord.rows.empty()) {
-                parentRecord.rows.emplace_back(parent->children.size());
-            }
-            auto& row = parentRecord.rows.back();
-            child->result = &row[static_cast<std::size_t>(child - parent->children.data())];
-            child->result->queryPath = path;
         }
+        if (!path) {
+            path = node.sharedPath;
+            parentRecord.childPaths.push_back(path);
+        }
+        if (!parentOpen || parentRecord.rows.empty()) {
+            parentRecord.rows.emplace_back(parent->children.size());
+        }
+        auto& row = parentRecord.rows.back();
+        node.result = &row[static_cast<std::size_t>(&node - parent->children.data())];
+        node.result->queryPath = std::move(path);
     }
 
     static bool isComplete(const XmlQueryNode& node) {
@@ -430,6 +535,16 @@ private:
     std::uint64_t lastCopied_ = 0;
     std::vector<bool> replacing_;  // per open element: its content is being replaced
     const xc::Locator* locator_ = nullptr;
+    // Elements below which no query can match are followed only by their depth;
+    // not while a stop path or transformations look at every element.
+    bool canSkipBelow_ = false;
+    // Per query node and open element: how many leading steps of the node's
+    // pattern agree with the current path; level k, for the first k elements,
+    // holds one count per node in preorder (the root left out).
+    std::vector<XmlQueryNode*> nodes_;
+    std::vector<std::uint32_t> agreement_;
+    bool unwatchedBelow_ = false;      // the innermost followed element is such an element
+    std::size_t unwatchedDepth_ = 0;  // open elements inside it
 };
 
 void createReader(XmlParserContext& context) {
@@ -536,6 +651,8 @@ XmlResultSet parseDocument(const char* buffer, std::size_t size, const XmlQuery&
             context->byteOrderMarkLength = byteOrderMarkLength(buffer, size);
             context->input = std::make_unique<xc::MemBufInputSource>(
                 reinterpret_cast<const XMLByte*>(buffer), size, "XML Document", false);
+            // The parser reads the caller's buffer in place, which lives for the whole parse anyway.
+            context->input->setCopyBufToStream(false);
             if (!expectedEncoding.empty()) {
                 context->input->setEncoding(XmlChText(expectedEncoding, context->transcoder).get());
             }
@@ -581,7 +698,7 @@ XmlResultSet parseDocument(const char* buffer, std::size_t size, const XmlQuery&
         const std::string text = xmltext::notWellFormed(
             toString(e.getLineNumber()), toString(e.getColumnNumber()),
             transcode(e.getMessage(), context->transcoder, kTranscodeReplace));
-        std::vector<XmlQueryResult> results = handler.firstRow();
+        std::vector<XmlQueryResult> results = handler.takeFirstRow();
         if (results.empty()) {
             return XmlResultSet({}, kXmlNotWellFormed, text, nullptr, encodingHandler.isEncodingDeclared());
         }
@@ -601,7 +718,7 @@ XmlResultSet parseDocument(const char* buffer, std::size_t size, const XmlQuery&
     if (output != nullptr && handler.lastCopied() < size) {
         output->append(buffer + handler.lastCopied(), size - handler.lastCopied());
     }
-    return makeResult(handler.firstRow(), context->encoding, encodingHandler.isEncodingDeclared());
+    return makeResult(handler.takeFirstRow(), context->encoding, encodingHandler.isEncodingDeclared());
 }
 
 XmlResultSet parseDocument(const char* buffer, std::size_t size, const XmlQuery& root,

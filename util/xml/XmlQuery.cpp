@@ -47,13 +47,6 @@ XmlPathStep stepOf(const std::string& token) {
     return {token.substr(0, open), index, XmlPathStepKind::Element};
 }
 
-bool stepsAgree(const XmlPathStep& a, const XmlPathStep& b) {
-    if (a.index != -1 && b.index != -1 && a.index != b.index) {
-        return false;
-    }
-    return a.name == b.name && a.kind == b.kind;
-}
-
 XmlPathMatch best(XmlPathMatch a, XmlPathMatch b) { return std::max(a, b); }
 
 // Linear walk for patterns without AnyDepth steps, the common case.
@@ -115,10 +108,13 @@ void compileChildren(const XmlQuery& query, XmlQueryNode& node) {
     }
 }
 
-void linkParents(XmlQueryNode& node) {
+void linkParents(XmlQueryNode& node, std::size_t& order) {
+    node.order = order++;
+    node.anyDepth = hasAnyDepth(node.steps);
+    node.sharedPath = std::make_shared<const std::string>(node.path);
     for (XmlQueryNode& child : node.children) {
         child.parent = &node;
-        linkParents(child);
+        linkParents(child, order);
     }
 }
 
@@ -166,6 +162,13 @@ std::string pathToText(const XmlPath& steps) {
     return text;
 }
 
+bool stepsAgree(const XmlPathStep& a, const XmlPathStep& b) {
+    if (a.index != -1 && b.index != -1 && a.index != b.index) {
+        return false;
+    }
+    return a.name == b.name && a.kind == b.kind;
+}
+
 XmlPathMatch matchPath(const XmlPath& pattern, const XmlPath& current) {
     if (hasAnyDepth(pattern) || hasAnyDepth(current)) {
         return matchWithAnyDepth(pattern, current);
@@ -185,7 +188,8 @@ void compileQueries(const XmlQuery& root, XmlQueryNode& rootNode) {
     rootNode.result = nullptr;
     rootNode.parent = nullptr;
     compileChildren(root, rootNode);
-    linkParents(rootNode);
+    std::size_t order = 0;
+    linkParents(rootNode, order);
 }
 
 }  // namespace tarq::util::xml

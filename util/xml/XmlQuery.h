@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,12 +66,21 @@ struct XmlQueryNode {
     std::vector<XmlQueryNode> children;
     XmlQueryResult* result = nullptr;
     XmlQueryNode* parent = nullptr;
+    // Set by compileQueries: the position in the tree's preorder (the root 0),
+    // whether `steps` hold an AnyDepth step, and one shared copy of `path` for
+    // the records of every row.
+    std::size_t order = 0;
+    bool anyDepth = false;
+    std::shared_ptr<const std::string> sharedPath;
 };
 
 // Throws boost::bad_lexical_cast for a position that is not a 32-bit integer.
 XmlPath parsePath(const std::string& path);
 std::string pathToText(const XmlPath& steps);
 XmlPathMatch matchPath(const XmlPath& pattern, const XmlPath& current);
+// One pattern step against one step: equal names and kinds, and equal indices
+// unless either is -1.
+bool stepsAgree(const XmlPathStep& a, const XmlPathStep& b);
 bool matches(const XmlPath& pattern, const XmlPath& current);
 void compileQueries(const XmlQuery& root, XmlQueryNode& rootNode);
 

@@ -142,21 +142,36 @@ void stripComments(std::string& text) {
     text.swap(kept);
 }
 
+const XmlResultSet::Rows XmlResultSet::kNone;
+
 XmlResultSet::XmlResultSet(std::vector<XmlQueryResult> results, std::int32_t errorCode,
                            std::string errorText, XmlTranscoderPtr transcoder, bool encodingDeclared)
-    : results_(std::move(results)),
-      errorText_(std::move(errorText)),
+    : errorText_(std::move(errorText)),
       errorCode_(errorCode),
+      transcoder_(std::move(transcoder)),
+      encodingDeclared_(encodingDeclared) {
+    if (!results.empty()) {
+        owner_ = std::make_shared<const Rows>(std::move(results));
+        results_ = owner_.get();
+    }
+}
+
+XmlResultSet::XmlResultSet(std::shared_ptr<const Rows> owner, const Rows& results, XmlTranscoderPtr transcoder,
+                           bool encodingDeclared)
+    : owner_(std::move(owner)),
+      results_(&results),
+      errorCode_(kXmlOk),
       transcoder_(std::move(transcoder)),
       encodingDeclared_(encodingDeclared) {}
 
 const XmlQueryResult* XmlResultSet::record(std::size_t index) const {
-    return index < results_.size() ? &results_[index] : nullptr;
+    return index < results().size() ? &results()[index] : nullptr;
 }
 
 std::size_t XmlResultSet::getIndex(const std::string& path) const {
-    for (std::size_t k = 0; k < results_.size(); ++k) {
-        if (results_[k].queryPath && *results_[k].queryPath == path) {
+    const Rows& all = results();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (all[k].queryPath && *all[k].queryPath == path) {
             return k;
         }
     }
@@ -255,8 +270,8 @@ std::vector<XmlNamespaces> XmlResultSet::getNamespaces(const std::string& path) 
     return getNamespaces(getIndex(path));
 }
 
-XmlResultSet XmlResultSet::subSet(const std::vector<XmlQueryResult>& row) const {
-    return XmlResultSet(row, kXmlOk, std::string(), transcoder_, encodingDeclared_);
+XmlResultSet XmlResultSet::subSet(const Rows& row) const {
+    return XmlResultSet(owner_, row, transcoder_, encodingDeclared_);
 }
 
 XmlResultSet XmlResultSet::getResultSet(std::size_t index) const {

@@ -82,10 +82,22 @@ public:
     std::vector<XmlResultSet> getResultSets(const std::string& path) const;
 
 private:
-    const XmlQueryResult* record(std::size_t index) const;
-    XmlResultSet subSet(const std::vector<XmlQueryResult>& row) const;
+    using Rows = std::vector<XmlQueryResult>;
 
-    std::vector<XmlQueryResult> results_;
+    // A sub-set of `owner`: it shares the parse's records instead of copying them.
+    XmlResultSet(std::shared_ptr<const Rows> owner, const Rows& results, XmlTranscoderPtr transcoder,
+                 bool encodingDeclared);
+
+    const XmlQueryResult* record(std::size_t index) const;
+    XmlResultSet subSet(const Rows& row) const;
+    const Rows& results() const { return results_ ? *results_ : kNone; }
+
+    static const Rows kNone;
+
+    // The records of the whole parse, shared by every set derived from it (none
+    // of them changes them), and the row this set stands for.
+    std::shared_ptr<const Rows> owner_;
+    const Rows* results_ = nullptr;
     std::string errorText_;
     std::int32_t errorCode_ = 0;
     XmlTranscoderPtr transcoder_;

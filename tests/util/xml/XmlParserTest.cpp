@@ -238,6 +238,35 @@ TEST(XmlParser, NamespaceDeclarationsOfEachMatch) {
     EXPECT_EQ(set.getNamespaces(3), (std::vector<XmlNamespaces>{{}}));
 }
 
+// Below an element that no query can reach into, the parse only follows the
+// depth; what it records, the refusals and the depth cap stay as in a full walk.
+TEST(XmlParser, ElementsNoQueryReachesChangeNothing) {
+    const std::string doc =
+        "<r xmlns=\"urn:d\"><a xmlns:p=\"urn:p\"><x xmlns:q=\"urn:q\"><y q:k=\"1\"><a>deep</a></y></x><b/></a>"
+        "<a><c>2</c><c>3</c></a><a/></r>";
+    const XmlResultSet set = parse(doc, queries({{"/r/a", kAll}, {"/r/a/c[2]", kAll}, {"/r/a[3]", kAll}}));
+    ASSERT_FALSE(set.hatFehler()) << set.getFehlertext();
+    EXPECT_EQ(set.getAnzahl(0), 3u) << "the a inside y is no /r/a";
+    EXPECT_EQ(set.getNamespaces(0), (std::vector<XmlNamespaces>{{{"p", "urn:p"}}, {}, {}}));
+    EXPECT_EQ(rawValue(set, 1), "3");
+    EXPECT_EQ(element(set, 2, 0), "<a/>") << "positions count on after a skipped subtree";
+    const XmlResultSet full = parse(doc, queries({{"/r/a", kAll}, {"//y/@k", kAll}}));
+    EXPECT_EQ(set.getRohdatenListe(0), full.getRohdatenListe(0));
+    EXPECT_EQ(rawValue(full, 1), "1");
+
+    const std::string utf16 = utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?><r><s><t a=\"1\"/></s></r>");
+    EXPECT_EQ(parse(utf16, single("/r/v"), "").getFehlercode(), kXmlNotWellFormed)
+        << "an unreadable start tag is refused wherever it stands";
+
+    std::string deep = "<r><a>";
+    for (std::size_t k = 0; k < kMaxElementDepth; ++k) deep += "<d>";
+    for (std::size_t k = 0; k < kMaxElementDepth; ++k) deep += "</d>";
+    deep += "</a></r>";
+    const XmlResultSet tooDeep = parse(deep, single("/r/b"));
+    EXPECT_EQ(tooDeep.getFehlercode(), kXmlNotWellFormed);
+    EXPECT_NE(tooDeep.getFehlertext().find("tiefer als 256 Ebenen"), std::string::npos) << tooDeep.getFehlertext();
+}
+
 TEST(XmlParser, RowsOfAQueryLimitedToOneMatch) {
     const std::string doc = "<r><a><b>1</b></a><a><b>2</b></a><a><b>3</b></a></r>";
     XmlQuery a("/r/a", 1);
