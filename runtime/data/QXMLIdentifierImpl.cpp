@@ -13,6 +13,11 @@ QXMLIdentifierImpl::QXMLIdentifierImpl(const IIdentifier& other)
 
 IIdentifier* QXMLIdentifierImpl::clone() const { return new QXMLIdentifierImpl(*this); }
 
+void QXMLIdentifierImpl::setze(const std::string& pfad, const std::vector<std::int32_t>& indizes) {
+    pfad_.assign(pfad);
+    indizes_.assign(indizes.begin(), indizes.end());
+}
+
 bool QXMLIdentifierImpl::operator==(const QXMLIdentifierImpl& other) const {
     return pfad_ == other.pfad_ && indizes_ == other.indizes_ && getUsb() == other.getUsb();
 }

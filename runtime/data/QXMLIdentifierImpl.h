@@ -22,6 +22,8 @@ public:
     const std::vector<std::int32_t>& getIndizes() const override { return indizes_; }
     std::int32_t getUsb() const override { return kKeinUsb; }
     IIdentifier* clone() const override;
+    // Takes another path and index list, keeping the storage it has.
+    void setze(const std::string& pfad, const std::vector<std::int32_t>& indizes);
 
     bool operator==(const QXMLIdentifierImpl& other) const;
     // By path bytes, then the indices over the shorter vector, then the sub-area number.

@@ -8,6 +8,8 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include "util/Utf8.h"
+
 namespace mirtakrules_51_0 {
 
 namespace xc = xercesc;
@@ -47,6 +49,29 @@ std::string UniversalStringTranscoder::toUtf8(const XMLCh* text, XMLSize_t lengt
     // Throws on a character that cannot be written instead of replacing it.
     const xc::TranscodeToStr converted(text, length, transcoder_.get(), xc::XMLPlatformUtils::fgMemoryManager);
     return std::string(reinterpret_cast<const char*>(converted.str()), converted.length());
+}
+
+void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text, XMLSize_t length) const {
+    if (text == nullptr || length == 0) return;
+    bool ascii = true;
+    for (XMLSize_t k = 0; k < length; ++k) {
+        if (text[k] >= 0xD800 && text[k] <= 0xDFFF) {
+            // Pairs and their faults are the library's business.
+            out += toUtf8(text, length);
+            return;
+        }
+        ascii = ascii && text[k] < 0x80;
+    }
+    const std::size_t anfang = out.size();
+    if (ascii) {
+        out.resize(anfang + length);
+        for (XMLSize_t k = 0; k < length; ++k) out[anfang + k] = static_cast<char>(text[k]);
+        return;
+    }
+    out.reserve(anfang + 3 * length);
+    for (XMLSize_t k = 0; k < length; ++k) {
+        tarq::util::utf8str::appendUtf8(out, static_cast<tarq::util::utf8str::CodePoint>(text[k]));
+    }
 }
 
 std::u16string UniversalStringTranscoder::toUtf16(const std::string& text) const {

@@ -21,6 +21,10 @@ public:
     // TranscodingException.
     std::string toUtf8(const XMLCh* text) const;
     std::string toUtf8(const XMLCh* text, XMLSize_t length) const;
+    // Appends what toUtf8 gives, without a text of its own for the result:
+    // characters of the Basic Multilingual Plane are written directly, a text
+    // with surrogates goes through the library's transcoder.
+    void appendUtf8(std::string& out, const XMLCh* text, XMLSize_t length) const;
     // Up to the first null character; invalid UTF-8 keeps what came before it.
     std::u16string toUtf16(const std::string& text) const;
 

@@ -63,7 +63,10 @@ QXMLNutzdatenHandler::QXMLNutzdatenHandler(const LeseZiele& ziele, QXMLLeseEinst
       koluDaten_(ziele.koluDaten),
       logger_(logger),
       fehlerListe_(fehlerListe),
-      einstellung_(std::move(einstellung)) {}
+      einstellung_(std::move(einstellung)),
+      adresse_("", {}) {
+    anhaengeNummer_ = namen_.number(kAnhaengeName);
+}
 
 void QXMLNutzdatenHandler::melde(const QXMLReaderFehler& fehler) {
     std::string code = fehler.code;
@@ -71,24 +74,28 @@ void QXMLNutzdatenHandler::melde(const QXMLReaderFehler& fehler) {
     fehlerListe_->emplace_back(std::move(code), fehler.text);
 }
 
-std::optional<std::string> QXMLNutzdatenHandler::attribut(const xc::Attributes& attrs, const XMLCh* name) const {
-    const XMLCh* wert = attrs.getValue(name);
-    if (wert == nullptr) return std::nullopt;
-    return transcoder_.toUtf8(wert);
+bool QXMLNutzdatenHandler::attribut(const xc::Attributes& attrs, const XMLCh* name, std::string& wert) const {
+    const XMLCh* text = attrs.getLength() == 0 ? nullptr : attrs.getValue(name);
+    wert.clear();
+    if (text == nullptr) return false;
+    transcoder_.appendUtf8(wert, text, xc::XMLString::stringLen(text));
+    return true;
 }
 
 void QXMLNutzdatenHandler::starteWurzel(const std::string& name, const xc::Attributes& attrs,
-                                        std::string& pfadName) {
-    const std::optional<std::string> version = attribut(attrs, kVersion);
-    const std::optional<std::string> art = attribut(attrs, kArt);
+                                        const std::string*& pfadName) {
+    std::string version;
+    std::string art;
+    const bool hatVersion = attribut(attrs, kVersion, version);
+    const bool hatArt = attribut(attrs, kArt, art);
     XMLSize_t erlaubt = 0;
-    if (version) {
-        steuerungsInformation_->setVersion(*version);
+    if (hatVersion) {
+        steuerungsInformation_->setVersion(version);
         erlaubt = 1;
     }
     std::string art_;
-    if (art) {
-        art_ = *art;
+    if (hatArt) {
+        art_ = art;
         ++erlaubt;
     } else if ((einstellung_.wurzelImPfad || !einstellung_.wurzelElementName.empty()) &&
                !einstellung_.datenartName.empty()) {
@@ -96,35 +103,37 @@ void QXMLNutzdatenHandler::starteWurzel(const std::string& name, const xc::Attri
     } else {
         art_ = name;
     }
-    if (!version || version->empty()) melde(kVersionNotSet);
+    if (!hatVersion || version.empty()) melde(kVersionNotSet);
     steuerungsInformation_->setName(art_);
     erlaubt += anzahlXsiAttribute(attrs);
 
-    const std::optional<std::string> koluId = attribut(attrs, kKoluId);
-    const std::optional<std::string> verifikationsId = attribut(attrs, kVerifikationsId);
-    if (koluId) ++erlaubt;
-    if (verifikationsId) ++erlaubt;
+    std::string koluId;
+    std::string verifikationsId;
+    const bool hatKoluId = attribut(attrs, kKoluId, koluId);
+    const bool hatVerifikationsId = attribut(attrs, kVerifikationsId, verifikationsId);
+    if (hatKoluId) ++erlaubt;
+    if (hatVerifikationsId) ++erlaubt;
     if (einstellung_.koluDatenLesen && koluDaten_ != nullptr) {
-        if (koluId && !koluId->empty()) koluDaten_->setKoluId(*koluId);
-        if (verifikationsId && !verifikationsId->empty()) koluDaten_->setVerifikationsId(*verifikationsId);
+        if (!koluId.empty()) koluDaten_->setKoluId(koluId);
+        if (!verifikationsId.empty()) koluDaten_->setVerifikationsId(verifikationsId);
     }
     wurzelErwartet_ = false;
     if (attrs.getLength() > erlaubt) melde(kInvalidAttributesPresent);
     if (einstellung_.wurzelImPfad && name != kAnhaengeName && !einstellung_.pfadWurzelName.empty()) {
-        pfadName = einstellung_.pfadWurzelName;
+        pfadName = &einstellung_.pfadWurzelName;
     }
 }
 
 void QXMLNutzdatenHandler::leseAnhaengeVersion(const xc::Attributes& attrs) {
-    alias_.reset();
-    referenzId_.reset();
-    const std::optional<std::string> version = attribut(attrs, kVersion);
-    if (!version || version->empty()) {
+    hatAlias_ = false;
+    hatReferenzId_ = false;
+    std::string version;
+    if (!attribut(attrs, kVersion, version) || version.empty()) {
         melde(kAnhaengeVersionNotSet);
     } else if (attrs.getLength() > 1) {
         melde(kInvalidAttributesPresent);
     } else {
-        steuerungsInformation_->setAnhaengeVersion(*version);
+        steuerungsInformation_->setAnhaengeVersion(version);
     }
 }
 
@@ -134,82 +143,83 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
     // A wrapper element, at any depth: neither stacked nor counted.
     if (gleich(localname, kNutzdaten)) return;
     ohneKind_ = true;
-    const std::string name = transcoder_.toUtf8(localname);
-    std::string pfadName = name;
+    name_.clear();
+    transcoder_.appendUtf8(name_, localname, xc::XMLString::stringLen(localname));
+    const std::string* pfadName = &name_;
     const bool anhaenge = gleich(localname, kAnhaenge);
     if (wurzelErwartet_) {
-        starteWurzel(name, attrs, pfadName);
+        starteWurzel(name_, attrs, pfadName);
         // A root outside the paths is neither stacked nor counted.
         if (!einstellung_.wurzelImPfad) return;
     } else if (!anhaenge) {
-        alias_ = attribut(attrs, kAlias);
-        referenzId_ = attribut(attrs, kReferenzId);
-        const XMLSize_t erlaubt = (alias_ ? 1 : 0) + (referenzId_ ? 1 : 0);
+        hatAlias_ = attribut(attrs, kAlias, alias_);
+        hatReferenzId_ = attribut(attrs, kReferenzId, referenzId_);
+        const XMLSize_t erlaubt = (hatAlias_ ? 1 : 0) + (hatReferenzId_ ? 1 : 0);
         if (attrs.getLength() > erlaubt) melde(kInvalidAttributesPresent);
     }
     if (anhaenge) leseAnhaengeVersion(attrs);
-    push(pfadName);
+    push(*pfadName);
 }
 
 void QXMLNutzdatenHandler::push(const std::string& pfadName) {
-    elementStapel_.push_back(pfadName);
+    const std::uint32_t name = namen_.number(pfadName);
+    const std::size_t anfang = zaehlerAnfang_.empty() ? 0 : zaehlerAnfang_.back();
+    std::int32_t index = 1;
+    auto it = zaehler_.begin() + static_cast<std::ptrdiff_t>(anfang);
+    while (it != zaehler_.end() && it->first != name) ++it;
+    if (it == zaehler_.end()) {
+        zaehler_.emplace_back(name, 1);
+    } else {
+        index = ++it->second;
+    }
+    elementStapel_.push_back(name);
+    indizes_.push_back(index);
+    zaehlerAnfang_.push_back(zaehler_.size());
     if (pfad_.size() > 1) pfad_ += '/';
     pfad_ += pfadName;
     pfadLaengen_.push_back(pfad_.size());
-    kindNamen_.try_emplace(pfad_);
-    ++zaehler_[pfad_];
 }
 
 void QXMLNutzdatenHandler::pop() {
-    const std::string eigenerPfad = pfad_;
-    const std::string name = std::move(elementStapel_.back());
+    zaehler_.resize(zaehlerAnfang_.back());
+    zaehlerAnfang_.pop_back();
     elementStapel_.pop_back();
+    indizes_.pop_back();
     pfadLaengen_.pop_back();
     pfad_.resize(pfadLaengen_.empty() ? 1 : pfadLaengen_.back());
-    if (!elementStapel_.empty()) kindNamen_[pfad_].insert(name);
-    // The element's next occurrence counts its children from 1 again.
-    const auto kinder = kindNamen_.find(eigenerPfad);
-    if (kinder == kindNamen_.end()) return;
-    for (const std::string& kind : kinder->second) zaehler_.erase(eigenerPfad + "/" + kind);
 }
 
-void QXMLNutzdatenHandler::speichereBlatt(const std::string& wert) {
-    std::vector<std::int32_t> indizes;
-    indizes.reserve(pfadLaengen_.size() + 1);
-    for (const std::size_t laenge : pfadLaengen_) {
-        const auto it = zaehler_.find(std::string_view(pfad_).substr(0, laenge));
-        if (it != zaehler_.end()) indizes.push_back(it->second);
-    }
-    if (indizes.empty() || elementStapel_.empty()) return;
-    std::string pfad = pfad_;
+void QXMLNutzdatenHandler::speichereBlatt() {
+    if (elementStapel_.empty()) return;
     const std::string& anhaengeVersion = steuerungsInformation_->getAnhaengeVersion();
-    if (!anhaengeVersion.empty() && anhaengeVersion != "1" && elementStapel_.front() == kAnhaengeName) {
-        pfad.insert(0, std::string("/") + kAnhaengeName);
-        indizes.insert(indizes.begin() + 1, 1);
-    }
+    const bool anhang = !anhaengeVersion.empty() && anhaengeVersion != "1" && elementStapel_.front() == anhaengeNummer_;
+    blattIndizes_ = indizes_;
+    if (anhang) blattIndizes_.insert(blattIndizes_.begin() + 1, 1);
+    adresse_.setze(anhang ? std::string("/") + kAnhaengeName + pfad_ : pfad_, blattIndizes_);
     if (logger_->isDebugMode()) {
-        logger_->info("Fuege Element '" + pfad + "' mit Indices " + indexText(indizes) + " und Wert hinzu.");
+        logger_->info("Fuege Element '" + adresse_.getPfad() + "' mit Indices " + indexText(blattIndizes_) +
+                      " und Wert hinzu.");
     }
-    const QXMLIdentifierImpl adresse(std::move(pfad), std::move(indizes));
-    daten_->addWert(&adresse, wert);
-    if (aliasDaten_ != nullptr && alias_ && !alias_->empty()) aliasDaten_->addWert(&adresse, *alias_);
-    if (einstellung_.koluDatenLesen && koluDaten_ != nullptr && referenzId_ && !referenzId_->empty()) {
-        koluDaten_->setReferenzId(&adresse, *referenzId_);
+    // The text is collected anew for the next element, so it is handed over whole.
+    daten_->addWert(&adresse_, std::move(text_));
+    if (aliasDaten_ != nullptr && hatAlias_ && !alias_.empty()) aliasDaten_->addWert(&adresse_, alias_);
+    if (einstellung_.koluDatenLesen && koluDaten_ != nullptr && hatReferenzId_ && !referenzId_.empty()) {
+        koluDaten_->setReferenzId(&adresse_, referenzId_);
     }
 }
 
 void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
     if (gleich(localname, kNutzdaten)) return;
-    if (ohneKind_) speichereBlatt(text_);
+    if (ohneKind_) speichereBlatt();
     ohneKind_ = false;
     text_.clear();
-    alias_.reset();
-    referenzId_.reset();
+    hatAlias_ = false;
+    hatReferenzId_ = false;
     if (!elementStapel_.empty()) pop();
 }
 
 void QXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    text_ += transcoder_.toUtf8(chars, length);
+    transcoder_.appendUtf8(text_, chars, length);
 }
 
 void QXMLNutzdatenHandler::warning(const xc::SAXParseException& exc) {

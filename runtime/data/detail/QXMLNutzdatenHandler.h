@@ -4,10 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <optional>
-#include <set>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +11,10 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "runtime/data/IXMLReader.h"
+#include "runtime/data/QXMLIdentifierImpl.h"
 #include "runtime/data/QXMLReaderFehler.h"
 #include "runtime/data/UniversalStringTranscoder.h"
+#include "util/SequenceTable.h"
 
 namespace mirtakrules_51_0 {
 
@@ -48,26 +46,40 @@ public:
     const UniversalStringTranscoder& transcoder() const { return transcoder_; }
 
 private:
+    // An attribute's value in UTF-8, read into `wert`; false when the element has none.
+    bool attribut(const xercesc::Attributes& attrs, const XMLCh* name, std::string& wert) const;
     void melde(const QXMLReaderFehler& fehler);
-    void starteWurzel(const std::string& name, const xercesc::Attributes& attrs, std::string& pfadName);
+    void starteWurzel(const std::string& name, const xercesc::Attributes& attrs, const std::string*& pfadName);
     void leseAnhaengeVersion(const xercesc::Attributes& attrs);
-    std::optional<std::string> attribut(const xercesc::Attributes& attrs, const XMLCh* name) const;
-    void speichereBlatt(const std::string& wert);
+    void speichereBlatt();
     void push(const std::string& pfadName);
     void pop();
 
     bool wurzelErwartet_ = true;
     bool ohneKind_ = false;
-    std::vector<std::string> elementStapel_;
+    // The open elements, outermost first: the number of their path name and their
+    // occurrence index, which is what a leaf's address takes from each of them.
+    std::vector<std::uint32_t> elementStapel_;
+    std::vector<std::int32_t> indizes_;
     // The current path ("/" and the stacked names joined by "/") and, per stacked
-    // element, the length of the path up to it, so that prefixes need no rebuilding.
+    // element, the length of the path up to it.
     std::string pfad_;
     std::vector<std::size_t> pfadLaengen_;
-    std::map<std::string, std::set<std::string>> kindNamen_;
-    // Looked up by prefixes of the current path without copying them.
-    std::map<std::string, std::int32_t, std::less<>> zaehler_;
-    std::optional<std::string> alias_;
-    std::optional<std::string> referenzId_;
+    // Occurrence counters of the children of the document level and of every open
+    // element, in one stack: an element's children count from where its own
+    // counters begin, and its counters go when it ends, so that its next
+    // occurrence counts its children from 1 again. Those of the document level
+    // (the top-level elements) are never reset within one read.
+    std::vector<std::pair<std::uint32_t, std::int32_t>> zaehler_;
+    std::vector<std::size_t> zaehlerAnfang_;
+    // The path names by number; equal names get equal numbers.
+    tarq::util::TextTable namen_;
+    std::uint32_t anhaengeNummer_ = 0;
+    std::string name_;
+    bool hatAlias_ = false;
+    std::string alias_;
+    bool hatReferenzId_ = false;
+    std::string referenzId_;
     IDaten* daten_;
     ISteuerungsInformation* steuerungsInformation_;
     IDaten* aliasDaten_;
@@ -77,6 +89,9 @@ private:
     std::vector<std::pair<std::string, std::string>>* fehlerListe_;
     QXMLLeseEinstellung einstellung_;
     UniversalStringTranscoder transcoder_;
+    // Filled anew for every leaf; the targets copy what they keep.
+    QXMLIdentifierImpl adresse_;
+    std::vector<std::int32_t> blattIndizes_;
 };
 
 }  // namespace mirtakrules_51_0

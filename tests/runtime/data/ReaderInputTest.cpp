@@ -59,6 +59,46 @@ TEST(UniversalStringTranscoder, ConvertsBothWays) {
     EXPECT_EQ(transcoder.toUtf16(""), u"");
 }
 
+// The payload reader appends characters without the library's transcoder; the
+// bytes must be the transcoder's, and what the transcoder refuses stays refused.
+TEST(UniversalStringTranscoder, AppendingGivesTheTranscodersBytes) {
+    const UniversalStringTranscoder transcoder;
+    std::u16string alle;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (c < 0xD800 || c > 0xDFFF) alle.push_back(static_cast<char16_t>(c));
+    }
+    std::string angehaengt = "vorher";
+    transcoder.appendUtf8(angehaengt, alle.data(), alle.size());
+    EXPECT_EQ(angehaengt, "vorher" + transcoder.toUtf8(alle.data(), alle.size()));
+    for (char32_t c = 1; c <= 0xFFFF; c += 97) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const char16_t einzeln = static_cast<char16_t>(c);
+        std::string text;
+        transcoder.appendUtf8(text, &einzeln, 1);
+        EXPECT_EQ(text, transcoder.toUtf8(&einzeln, 1)) << static_cast<unsigned>(c);
+    }
+
+    const std::u16string paar = u"a😀b";
+    std::string text;
+    transcoder.appendUtf8(text, paar.data(), paar.size());
+    EXPECT_EQ(text, "a\xF0\x9F\x98\x80" "b");
+    const char16_t einsam[] = {u'a', 0xD800, u'b'};
+    std::string erwartet;
+    bool wirft = false;
+    try {
+        erwartet = transcoder.toUtf8(einsam, 3);
+    } catch (...) {
+        wirft = true;
+    }
+    text.clear();
+    if (wirft) {
+        EXPECT_ANY_THROW(transcoder.appendUtf8(text, einsam, 3));
+    } else {
+        transcoder.appendUtf8(text, einsam, 3);
+        EXPECT_EQ(text, erwartet);
+    }
+}
+
 TEST(QXMLIdentifierImpl, HasNoSubAreaAndClonesIndependently) {
     std::unique_ptr<IIdentifier> kopie;
     {
