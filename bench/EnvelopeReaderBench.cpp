@@ -1,8 +1,11 @@
-// Speed of reading submissions: a whole envelope of n blocks into payload blocks
-// (one envelope parse, one payload parse per block), and the payload reader alone
-// on one payload with many values.
+// Speed of reading submissions next to a bare SAX2 parse of the same bytes: a
+// whole envelope of n example blocks into payload blocks (one envelope parse,
+// one payload parse per block with a reader of its own), each run's time also
+// given as a multiple of one bare parse ("bare_parses"); and the payload reader
+// alone on one payload with many values.
+#include <chrono>
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,8 +13,15 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
+#include "bench/BeispielUmschlag.h"
 #include "frame/payload/EnvelopeReader.h"
 #include "frame/payload/WRUDaten.h"
 #include "frame/payload/WruSteuerungsInformation.h"
@@ -23,10 +33,12 @@
 namespace {
 
 namespace iface = tarq::plugin2::iface;
+namespace xc = xercesc;
+using Uhr = std::chrono::steady_clock;
 
 class Request : public iface::IRequest {
 public:
-    explicit Request(std::string envelope) : envelope_(std::move(envelope)) {}
+    explicit Request(const std::string& envelope) : envelope_(envelope) {}
     const std::string& getEnvelope() const override { return envelope_; }
     void setDatenTeil(const char* data, std::size_t length) override { datenTeil_ = std::string_view(data, length); }
     void setNutzdaten(iface::INutzdaten* payload) override { payload_.reset(payload); }
@@ -36,10 +48,62 @@ public:
     iface::INutzdaten* getNutzdaten() override { return payload_.get(); }
 
 private:
-    std::string envelope_;
+    const std::string& envelope_;
     std::string_view datenTeil_;
     std::unique_ptr<iface::INutzdaten> payload_;
 };
+
+// Seconds of one bare parse of the document: one reused reader with the envelope
+// reader's features, progressive, a handler that does nothing.
+double bareParse(const std::string& doc) {
+    const std::unique_ptr<xc::SAX2XMLReader> parser(xc::XMLReaderFactory::createXMLReader());
+    parser->setFeature(xc::XMLUni::fgXercesCalculateSrcOfs, true);
+    parser->setFeature(xc::XMLUni::fgXercesSchema, false);
+    parser->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
+    parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
+    parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpacePrefixes, true);
+    parser->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
+    parser->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
+    xc::DefaultHandler handler;
+    parser->setContentHandler(&handler);
+    parser->setErrorHandler(&handler);
+    constexpr int kLaeufe = 20;
+    const Uhr::time_point start = Uhr::now();
+    for (int k = 0; k < kLaeufe; ++k) {
+        xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(doc.data()), doc.size(), "bench");
+        source.setCopyBufToStream(false);
+        xc::XMLPScanToken token;
+        for (bool weiter = parser->parseFirst(source, token); weiter;) weiter = parser->parseNext(token);
+    }
+    return std::chrono::duration<double>(Uhr::now() - start).count() / kLaeufe;
+}
+
+void readEnvelope(benchmark::State& state) {
+    const std::string doc = bench::beispielUmschlag(static_cast<int>(state.range(0)));
+    const double bare = bareParse(doc);
+    mirtakrules_51_0::QXMLReader reader(true);
+    double gesamt = 0;
+    for (auto _ : state) {
+        Request request(doc);
+        const Uhr::time_point start = Uhr::now();
+        benchmark::DoNotOptimize(tarq::wru2::readNutzdaten(nullptr, request, &reader, false));
+        const double dauer = std::chrono::duration<double>(Uhr::now() - start).count();
+        state.SetIterationTime(dauer);
+        gesamt += dauer;
+    }
+    state.counters["bare_parses"] = gesamt / static_cast<double>(state.iterations()) / bare;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+BENCHMARK(readEnvelope)->Arg(1)->Arg(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void bareParseOfTheEnvelope(benchmark::State& state) {
+    const std::string doc = bench::beispielUmschlag(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.SetIterationTime(bareParse(doc));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+BENCHMARK(bareParseOfTheEnvelope)->Arg(1)->Arg(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 std::string payload(int gruppen) {
     std::string text = "<Anmeldungssteuern xmlns=\"urn:p\" version=\"2023\"><Erstellungsdatum>20230210</Erstellungsdatum>";
@@ -49,27 +113,6 @@ std::string payload(int gruppen) {
     }
     return text + "</Anmeldungssteuern>";
 }
-
-std::string envelope(int bloecke) {
-    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Mirtak xmlns=\"urn:m\"><DatenTeil>";
-    for (int k = 0; k < bloecke; ++k) {
-        doc += "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T" + std::to_string(k) +
-               "</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader><Nutzdaten>" + payload(1) +
-               "</Nutzdaten></Nutzdatenblock>";
-    }
-    return doc + "</DatenTeil></Mirtak>";
-}
-
-void readEnvelope(benchmark::State& state) {
-    const std::string doc = envelope(static_cast<int>(state.range(0)));
-    mirtakrules_51_0::QXMLReader reader(true);
-    for (auto _ : state) {
-        Request request(doc);
-        benchmark::DoNotOptimize(tarq::wru2::readNutzdaten(nullptr, request, &reader, false));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
-}
-BENCHMARK(readEnvelope)->Arg(1)->Arg(10)->Arg(100);
 
 void readPayload(benchmark::State& state) {
     const std::string text = payload(static_cast<int>(state.range(0)));

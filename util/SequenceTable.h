@@ -22,6 +22,14 @@ public:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
     SequenceTable() : starts_{0} {}
+    // Room for this many sequences of this many elements in all, set aside at once.
+    SequenceTable(std::size_t sequences, std::size_t elements) : SequenceTable() {
+        elements_.reserve(elements);
+        starts_.reserve(sequences + 1);
+        std::size_t slots = 16;
+        while (slots < 2 * (sequences + 1)) slots *= 2;
+        slots_.assign(slots, 0);
+    }
 
     // The sequence's number; a sequence not seen before is added.
     std::uint32_t number(std::span<const T> sequence) {
@@ -57,12 +65,23 @@ public:
     std::size_t size() const { return starts_.size() - 1; }
 
 private:
+    // Eight bytes at a time, each word mixed in by a multiply and a shift.
     static std::uint64_t hash(std::span<const T> sequence) {
-        // FNV-1a over the bytes.
-        std::uint64_t h = 14695981039346656037ull;
         const auto* bytes = reinterpret_cast<const unsigned char*>(sequence.data());
-        for (std::size_t k = 0; k < sequence.size_bytes(); ++k) h = (h ^ bytes[k]) * 1099511628211ull;
-        return h;
+        std::size_t n = sequence.size_bytes();
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+        for (; n >= 8; n -= 8, bytes += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes, 8);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        if (n > 0) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, n);
+            h = (h ^ word) * 0xC4CEB9FE1A85EC53ull;
+        }
+        return h ^ (h >> 29);
     }
 
     bool equal(std::uint32_t n, std::span<const T> sequence) const {
@@ -90,6 +109,7 @@ private:
 // Texts as sequences of bytes.
 class TextTable : public SequenceTable<char> {
 public:
+    using SequenceTable::SequenceTable;
     std::uint32_t number(std::string_view text) { return SequenceTable::number(std::span(text.data(), text.size())); }
     std::uint32_t find(std::string_view text) const { return SequenceTable::find(std::span(text.data(), text.size())); }
     std::string_view text(std::uint32_t n) const {

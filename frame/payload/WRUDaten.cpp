@@ -1,6 +1,7 @@
 #include "frame/payload/WRUDaten.h"
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "frame/Logging.h"
@@ -8,14 +9,26 @@
 
 namespace tarq::wru2 {
 
+namespace {
+
+// The check a field address makes of a caller's index list.
+const mirtakrules_51_0::IIdentifier& geprueft(const mirtakrules_51_0::IIdentifier& feld) {
+    if (feld.getIndizes().empty()) {
+        throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
+    }
+    return feld;
+}
+
+}  // namespace
+
 WRUDaten::WRUDaten(std::string blockPfad) : blockPfad_(std::move(blockPfad)) {}
 
 std::string WRUDaten::getWert(const mirtakrules_51_0::IIdentifier* feld) const {
-    if (feld == nullptr) {
-        return std::string();
+    std::string wert;
+    if (feld != nullptr) {
+        werte_.lies(geprueft(*feld), wert);
     }
-    const auto it = werte_.find(WRUIdentifier(*feld));
-    return it == werte_.end() ? std::string() : it->second;
+    return wert;
 }
 
 std::string WRUDaten::getIndizierterPfad(const mirtakrules_51_0::IIdentifier* feld) const {
@@ -28,7 +41,7 @@ mirtakrules_51_0::IDatenIterator* WRUDaten::createIterator() const {
 
 void WRUDaten::addWert(const mirtakrules_51_0::IIdentifier* feld, std::string wert) {
     if (feld != nullptr) {
-        werte_.insert_or_assign(WRUIdentifier(*feld), std::move(wert));
+        werte_.insert_or_assign(geprueft(*feld), std::move(wert));
     }
 }
 
@@ -54,12 +67,10 @@ void WRUDaten::dump() const {
     }
 }
 
-bool WRUDaten::hasWert(const mirtakrules_51_0::IIdentifier& feld) const {
-    return werte_.find(WRUIdentifier(feld)) != werte_.end();
-}
+bool WRUDaten::hasWert(const mirtakrules_51_0::IIdentifier& feld) const { return werte_.enthaelt(geprueft(feld)); }
 
 bool WRUDaten::insertWert(const mirtakrules_51_0::IIdentifier& feld, const std::string& wert) {
-    return werte_.try_emplace(WRUIdentifier(feld), wert).second;
+    return werte_.try_emplace(geprueft(feld), wert);
 }
 
 bool WRUDaten::hasFieldInForm(const std::string& form) const {
@@ -92,11 +103,11 @@ void WRUDatenIterator::next() {
 }
 
 const WRUIdentifier* WRUDatenIterator::getIdentifier() const {
-    return position_ == ende_ ? nullptr : &position_->first;
+    return position_ == ende_ ? nullptr : &position_.adresse();
 }
 
 std::string WRUDatenIterator::getWert() const {
-    return position_ == ende_ ? std::string() : position_->second;
+    return position_ == ende_ ? std::string() : std::string(position_.wert());
 }
 
 }  // namespace tarq::wru2

@@ -3,13 +3,13 @@
 // it as IDaten, the host as INutzdatenblock, the print engine through its iterator.
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "frame/payload/WRUIdentifier.h"
 #include "frame/payload/WRUKoluDaten.h"
+#include "frame/payload/WRUWerte.h"
 #include "host/INutzdatenblock.h"
 #include "runtime/data/IDaten.h"
 
@@ -21,7 +21,7 @@ namespace tarq::wru2 {
 
 class WRUDaten : public mirtakrules_51_0::IDaten, public plugin2::iface::INutzdatenblock {
 public:
-    using Werte = std::map<WRUIdentifier, std::string>;
+    using Werte = WRUWerte;
 
     // The block path says where the block's payload lies in the envelope.
     explicit WRUDaten(std::string blockPfad);

@@ -1,6 +1,7 @@
 // The walk over a block's values in address order, for the run time (IDatenIterator)
 // and the print engine (IPrintDatenIterator) alike. It does not own the block, which
-// must outlive it and stay unchanged while it is used.
+// must outlive it and stay unchanged while it is used; the address it hands out
+// holds until the next step.
 #pragma once
 
 #include <string>

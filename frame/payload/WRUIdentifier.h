@@ -17,6 +17,10 @@ class IMetaDatenartVZApp;
 
 namespace tarq::wru2 {
 
+namespace detail {
+struct WerteSpeicher;
+}
+
 // The level flag of the constructor from a path alone. A plain bool would also
 // accept a one-element index list such as {1} and silently mean "one per level".
 enum class IndexJeEbene : bool { Nein = false, Ja = true };
@@ -51,6 +55,9 @@ public:
     std::string getKennung() const override;
 
 private:
+    // The block's value store refills one address for every entry it shows.
+    friend struct detail::WerteSpeicher;
+
     std::string path_;
     std::vector<std::int32_t> indices_;
     std::int32_t usb_;

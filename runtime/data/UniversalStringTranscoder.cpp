@@ -1,5 +1,6 @@
 #include "runtime/data/UniversalStringTranscoder.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -62,13 +63,17 @@ void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text, 
         }
         ascii = ascii && text[k] < 0x80;
     }
-    const std::size_t anfang = out.size();
     if (ascii) {
-        out.resize(anfang + length);
-        for (XMLSize_t k = 0; k < length; ++k) out[anfang + k] = static_cast<char>(text[k]);
+        char stueck[256];
+        for (XMLSize_t k = 0; k < length;) {
+            const XMLSize_t n = std::min<XMLSize_t>(length - k, sizeof stueck);
+            for (XMLSize_t j = 0; j < n; ++j) stueck[j] = static_cast<char>(text[k + j]);
+            out.append(stueck, n);
+            k += n;
+        }
         return;
     }
-    out.reserve(anfang + 3 * length);
+    out.reserve(out.size() + 3 * length);
     for (XMLSize_t k = 0; k < length; ++k) {
         tarq::util::utf8str::appendUtf8(out, static_cast<tarq::util::utf8str::CodePoint>(text[k]));
     }

@@ -65,6 +65,13 @@ QXMLNutzdatenHandler::QXMLNutzdatenHandler(const LeseZiele& ziele, QXMLLeseEinst
       fehlerListe_(fehlerListe),
       einstellung_(std::move(einstellung)),
       adresse_("", {}) {
+    // Room for the usual payload, so that a parse does not grow its stacks step by step.
+    elementStapel_.reserve(32);
+    indizes_.reserve(32);
+    pfadLaengen_.reserve(32);
+    zaehlerAnfang_.reserve(32);
+    zaehler_.reserve(128);
+    pfad_.reserve(256);
     anhaengeNummer_ = namen_.number(kAnhaengeName);
 }
 
@@ -200,8 +207,14 @@ void QXMLNutzdatenHandler::speichereBlatt() {
         logger_->info("Fuege Element '" + adresse_.getPfad() + "' mit Indices " + indexText(blattIndizes_) +
                       " und Wert hinzu.");
     }
-    // The text is collected anew for the next element, so it is handed over whole.
-    daten_->addWert(&adresse_, std::move(text_));
+    // A text too long for a string's own buffer is handed over whole instead of
+    // copied; a short one is copied, and the collecting keeps its buffer.
+    static const std::size_t kKurz = std::string().capacity();
+    if (text_.size() > kKurz) {
+        daten_->addWert(&adresse_, std::move(text_));
+    } else {
+        daten_->addWert(&adresse_, text_);
+    }
     if (aliasDaten_ != nullptr && hatAlias_ && !alias_.empty()) aliasDaten_->addWert(&adresse_, alias_);
     if (einstellung_.koluDatenLesen && koluDaten_ != nullptr && hatReferenzId_ && !referenzId_.empty()) {
         koluDaten_->setReferenzId(&adresse_, referenzId_);

@@ -73,7 +73,7 @@ private:
     std::vector<std::pair<std::uint32_t, std::int32_t>> zaehler_;
     std::vector<std::size_t> zaehlerAnfang_;
     // The path names by number; equal names get equal numbers.
-    tarq::util::TextTable namen_;
+    tarq::util::TextTable namen_{64, 1024};
     std::uint32_t anhaengeNummer_ = 0;
     std::string name_;
     bool hatAlias_ = false;

@@ -1,6 +1,9 @@
 #include "frame/payload/WRUDaten.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "frame/payload/WRUDatenIterator.h"
 #include "frame/payload/WRUErklDaten.h"
 #include "frame/payload/WRUNutzdatenListe.h"
+#include "frame/payload/WRUWerte.h"
 #include "host/HostEnvironment.h"
 #include "runtime/core/RtExternalIdentifier.h"
 
@@ -101,6 +105,68 @@ TEST(WRUDatenTest, IndexedPathsFormsAndEquality) {
     andererWert.addWert(&kz09, "200,00");
     EXPECT_FALSE(andererWert == block);
     EXPECT_FALSE(WRUDaten("/anderer") == WRUDaten(kBlock1));
+}
+
+// The value store against an ordered map of addresses, the order and the
+// replace and insert rules it must keep: random additions in any order, equal
+// addresses again, lookups and copies between them.
+TEST(WRUDatenTest, ValuesKeepTheOrderAndRulesOfAnOrderedMap) {
+    const std::vector<std::string> pfade = {"/A", "/A/B", "/AB", "/A/B/C", "/A/\xC3\x84", "/A/Z", "B"};
+    std::mt19937 zufall(42);
+    auto zahl = [&](int bis) { return static_cast<int>(zufall() % static_cast<unsigned>(bis)); };
+    auto adresse = [&] {
+        std::vector<std::int32_t> indizes(static_cast<std::size_t>(zahl(4)));
+        for (auto& i : indizes) i = zahl(4) - 1;
+        const std::string& pfad = pfade[static_cast<std::size_t>(zahl(static_cast<int>(pfade.size())))];
+        // An address built from a path alone may have no index at all.
+        if (indizes.empty()) return WRUIdentifier(pfad, IndexJeEbene::Ja);
+        return WRUIdentifier(pfad, indizes, zahl(3) - 2);
+    };
+    std::map<WRUIdentifier, std::string> modell;
+    WRUWerte werte;
+    std::vector<std::pair<WRUWerte, std::map<WRUIdentifier, std::string>>> kopien;
+    auto gleichWieModell = [](const WRUWerte& w, const std::map<WRUIdentifier, std::string>& m) {
+        std::vector<std::pair<WRUIdentifier, std::string>> gesehen(w.begin(), w.end());
+        return w.size() == m.size() &&
+               std::equal(gesehen.begin(), gesehen.end(), m.begin(), m.end(), [](const auto& a, const auto& b) {
+                   return a.first == b.first && a.first.getIndizes() == b.first.getIndizes() && a.second == b.second;
+               });
+    };
+    for (int schritt = 0; schritt < 3000; ++schritt) {
+        const WRUIdentifier a = adresse();
+        // Empty, short and long values (a long one stands on its own in the store).
+        const std::size_t laenge = zahl(3) == 0 ? 0 : static_cast<std::size_t>(zahl(10) == 0 ? 4000 + zahl(200) : zahl(200));
+        const std::string wert(laenge, static_cast<char>('a' + zahl(26)));
+        switch (zahl(4)) {
+            case 0:
+                werte.insert_or_assign(a, wert);
+                modell.insert_or_assign(a, wert);
+                break;
+            case 1:
+                EXPECT_EQ(werte.try_emplace(a, wert), modell.try_emplace(a, wert).second);
+                break;
+            case 2: {
+                std::string gelesen = "unberuehrt";
+                const auto it = modell.find(a);
+                EXPECT_EQ(werte.lies(a, gelesen), it != modell.end());
+                EXPECT_EQ(gelesen, it != modell.end() ? it->second : "unberuehrt");
+                EXPECT_EQ(werte.find(a) == werte.end(), it == modell.end());
+                break;
+            }
+            default:
+                if (zahl(20) == 0) kopien.emplace_back(werte, modell);
+                break;
+        }
+    }
+    EXPECT_TRUE(gleichWieModell(werte, modell));
+    for (const auto& [kopie, stand] : kopien) {
+        EXPECT_TRUE(gleichWieModell(kopie, stand)) << "a copy keeps what it had when it was made";
+    }
+    WRUWerte umgekehrt;
+    for (auto it = modell.rbegin(); it != modell.rend(); ++it) umgekehrt.insert_or_assign(it->first, it->second);
+    EXPECT_TRUE(umgekehrt == werte) << "equal whatever the order of adding";
+    umgekehrt.insert_or_assign(modell.begin()->first, "anders");
+    EXPECT_FALSE(umgekehrt == werte);
 }
 
 // Installs a recording host logger for one test.

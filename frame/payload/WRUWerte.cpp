@@ -1,0 +1,330 @@
+#include "frame/payload/WRUWerte.h"
+
+#include <algorithm>
+#include <numeric>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "runtime/data/IIdentifier.h"
+#include "util/SequenceTable.h"
+
+namespace tarq::wru2 {
+
+namespace detail {
+
+namespace {
+
+// An index list without any index; the frame's own addresses always have one,
+// but an address built from a path alone may have none.
+constexpr std::uint32_t kOhneIndizes = util::SequenceTable<std::int32_t>::kNone - 1;
+
+// One value: the numbers of its path and of its index list without the last
+// index, that last index, the sub-area number, and where its text lies.
+struct Eintrag {
+    std::uint32_t pfad;
+    std::uint32_t praefix;
+    std::int32_t letzter;
+    std::int32_t usb;
+    std::uint64_t wert;  // where its text lies (WerteSpeicher::wert); 0 for the empty text
+};
+static_assert(sizeof(Eintrag) == 24, "an entry stays small: a block may hold millions");
+
+// The index list as its prefix and its last index, for comparing without copying.
+struct Indizes {
+    std::span<const std::int32_t> praefix;
+    const std::int32_t* letzter;
+
+    std::size_t size() const { return praefix.size() + (letzter != nullptr ? 1 : 0); }
+    std::int32_t operator[](std::size_t k) const { return k < praefix.size() ? praefix[k] : *letzter; }
+};
+
+// -1, 0, 1 like a comparison of the two lists as vectors: element by element, a
+// proper prefix first.
+int vergleiche(const Indizes& a, const Indizes& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        if (a[k] != b[k]) return a[k] < b[k] ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+struct WerteSpeicher {
+    // A payload block of the data type has a few dozen paths and index prefixes.
+    util::TextTable pfade{64, 2048};
+    util::SequenceTable<std::int32_t> praefixe{32, 128};
+    // The numbers of the last address added: siblings of one group share their
+    // prefix, and a repeated field its path.
+    std::uint32_t letzterPfad = util::TextTable::kNone;
+    std::uint32_t letzterPraefix = util::TextTable::kNone;
+    // The place of every path in the order of their bytes; renewed when paths were added.
+    std::vector<std::uint32_t> rang;
+    std::vector<Eintrag> eintraege;
+    // Leading entries in address order, each address once; those behind were added since.
+    std::size_t geordnet = 0;
+    // Every non-empty value as its length (7 bits per byte, low bits first) and its
+    // bytes; the first byte is unused, so that position 0 stands for the empty text.
+    // A long value stands on its own, taken over as it comes, so that the buffer
+    // of the short ones never has to grow past it; its entry has the top bit set.
+    std::vector<std::string> lange;
+    std::string texte = [] {
+        std::string t(1, '\0');
+        t.reserve(1024);
+        return t;
+    }();
+
+    Indizes indizes(const Eintrag& e) const {
+        if (e.praefix == kOhneIndizes) return {{}, nullptr};
+        return {praefixe.at(e.praefix), &e.letzter};
+    }
+
+    static constexpr std::size_t kLang = 4096;
+    static constexpr std::uint64_t kEigen = std::uint64_t{1} << 63;
+
+    std::string_view wert(const Eintrag& e) const {
+        if (e.wert == 0) return {};
+        if ((e.wert & kEigen) != 0) return lange[static_cast<std::size_t>(e.wert & ~kEigen)];
+        std::uint64_t laenge = 0;
+        std::size_t pos = static_cast<std::size_t>(e.wert);
+        for (int shift = 0;; shift += 7) {
+            const auto byte = static_cast<unsigned char>(texte[pos++]);
+            laenge |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0) break;
+        }
+        return std::string_view(texte).substr(pos, static_cast<std::size_t>(laenge));
+    }
+
+    std::uint64_t legeAb(std::string&& text) {
+        if (text.size() < kLang) return legeAb(std::string_view(text));
+        // A text collected piece by piece may have twice the room it needs.
+        if (text.capacity() - text.size() > text.size() / 4) text.shrink_to_fit();
+        lange.push_back(std::move(text));
+        return kEigen | (lange.size() - 1);
+    }
+
+    std::uint64_t legeAb(std::string_view text) {
+        if (text.empty()) return 0;
+        if (text.size() >= kLang) return legeAb(std::string(text));
+        const std::uint64_t pos = texte.size();
+        std::uint64_t laenge = text.size();
+        do {
+            const auto byte = static_cast<unsigned char>(laenge & 0x7F);
+            laenge >>= 7;
+            texte.push_back(static_cast<char>(laenge != 0 ? (byte | 0x80) : byte));
+        } while (laenge != 0);
+        texte.append(text);
+        return pos;
+    }
+
+    // The entry for an address, its path and prefix numbered.
+    Eintrag neuerSchluessel(const mirtakrules_51_0::IIdentifier& adresse) {
+        const std::vector<std::int32_t>& indizes = adresse.getIndizes();
+        const std::string& pfad = adresse.getPfad();
+        if (letzterPfad == util::TextTable::kNone || pfade.text(letzterPfad) != pfad) {
+            letzterPfad = pfade.number(pfad);
+        }
+        Eintrag e{letzterPfad, kOhneIndizes, 0, adresse.getUsb(), 0};
+        if (!indizes.empty()) {
+            const std::span<const std::int32_t> praefix(indizes.data(), indizes.size() - 1);
+            if (letzterPraefix == util::TextTable::kNone || !std::ranges::equal(praefixe.at(letzterPraefix), praefix)) {
+                letzterPraefix = praefixe.number(praefix);
+            }
+            e.praefix = letzterPraefix;
+            e.letzter = indizes.back();
+        }
+        return e;
+    }
+
+    // The entry for an address; false when its path or prefix was never numbered,
+    // so that no entry can have that address.
+    bool schluessel(const mirtakrules_51_0::IIdentifier& adresse, Eintrag& e) const {
+        const std::vector<std::int32_t>& indizes = adresse.getIndizes();
+        e = Eintrag{pfade.find(adresse.getPfad()), kOhneIndizes, 0, adresse.getUsb(), 0};
+        if (!indizes.empty()) {
+            e.praefix = praefixe.find(std::span(indizes.data(), indizes.size() - 1));
+            e.letzter = indizes.back();
+        }
+        return e.pfad != util::TextTable::kNone && e.praefix != util::SequenceTable<std::int32_t>::kNone;
+    }
+
+    bool kleiner(const Eintrag& a, const Eintrag& b) const {
+        if (a.pfad != b.pfad) return rang[a.pfad] < rang[b.pfad];
+        if (a.usb != b.usb) return a.usb < b.usb;
+        if (a.praefix == b.praefix) return a.praefix != kOhneIndizes && a.letzter < b.letzter;
+        return vergleiche(indizes(a), indizes(b)) < 0;
+    }
+
+    static bool gleich(const Eintrag& a, const Eintrag& b) {
+        return a.pfad == b.pfad && a.usb == b.usb && a.praefix == b.praefix &&
+               (a.praefix == kOhneIndizes || a.letzter == b.letzter);
+    }
+
+    void ordne() {
+        if (rang.size() != pfade.size()) {
+            std::vector<std::uint32_t> folge(pfade.size());
+            std::iota(folge.begin(), folge.end(), 0u);
+            // char_traits<char> compares bytes as unsigned, a proper prefix first.
+            std::sort(folge.begin(), folge.end(),
+                      [this](std::uint32_t a, std::uint32_t b) { return pfade.text(a) < pfade.text(b); });
+            rang.assign(pfade.size(), 0);
+            for (std::uint32_t k = 0; k < folge.size(); ++k) rang[folge[k]] = k;
+        }
+        if (geordnet == eintraege.size()) return;
+        const auto vor = [this](const Eintrag& a, const Eintrag& b) { return kleiner(a, b); };
+        const auto mitte = eintraege.begin() + static_cast<std::ptrdiff_t>(geordnet);
+        std::stable_sort(mitte, eintraege.end(), vor);
+        std::inplace_merge(eintraege.begin(), mitte, eintraege.end(), vor);
+        // Among equal addresses the one added last stands last, and its value wins.
+        std::size_t behalten = 0;
+        for (std::size_t k = 0; k < eintraege.size(); ++k) {
+            if (k + 1 < eintraege.size() && gleich(eintraege[k], eintraege[k + 1])) continue;
+            eintraege[behalten++] = eintraege[k];
+        }
+        eintraege.resize(behalten);
+        geordnet = behalten;
+        if (eintraege.capacity() - eintraege.size() > eintraege.size() / 8) eintraege.shrink_to_fit();
+    }
+
+    // Grows by half instead of doubling: a block's entries may run into millions.
+    void haengeAn(const Eintrag& e) {
+        if (eintraege.size() == eintraege.capacity()) eintraege.reserve(eintraege.size() + eintraege.size() / 2 + 64);
+        eintraege.push_back(e);
+    }
+
+    // The position of an equal address among the ordered entries, or the end.
+    std::size_t suche(const mirtakrules_51_0::IIdentifier& adresse) const {
+        Eintrag gesucht{};
+        if (!schluessel(adresse, gesucht)) return eintraege.size();
+        const auto it = std::lower_bound(eintraege.begin(), eintraege.end(), gesucht,
+                                         [this](const Eintrag& a, const Eintrag& b) { return kleiner(a, b); });
+        return it != eintraege.end() && gleich(*it, gesucht) ? static_cast<std::size_t>(it - eintraege.begin())
+                                                              : eintraege.size();
+    }
+
+    void fuelle(WRUIdentifier& ziel, const Eintrag& e) const {
+        ziel.path_.assign(pfade.text(e.pfad));
+        const Indizes i = indizes(e);
+        ziel.indices_.assign(i.praefix.begin(), i.praefix.end());
+        if (i.letzter != nullptr) ziel.indices_.push_back(*i.letzter);
+        ziel.usb_ = e.usb;
+    }
+};
+
+}  // namespace detail
+
+using detail::WerteSpeicher;
+
+const WRUIdentifier& WRUWerte::const_iterator::adresse() const {
+    if (adresseBei_ != position_) {
+        speicher_->fuelle(eintrag_.first, speicher_->eintraege[position_]);
+        adresseBei_ = position_;
+    }
+    return eintrag_.first;
+}
+
+std::string_view WRUWerte::const_iterator::wert() const { return speicher_->wert(speicher_->eintraege[position_]); }
+
+const WRUWerte::value_type& WRUWerte::const_iterator::operator*() const {
+    adresse();
+    if (wertBei_ != position_) {
+        eintrag_.second.assign(wert());
+        wertBei_ = position_;
+    }
+    return eintrag_;
+}
+
+WRUWerte::WRUWerte() = default;
+
+WRUWerte::WRUWerte(const WRUWerte& other) {
+    other.ordne();
+    speicher_ = other.speicher_;
+}
+
+WRUWerte::WRUWerte(WRUWerte&& other) noexcept = default;
+
+WRUWerte& WRUWerte::operator=(const WRUWerte& other) {
+    if (this != &other) {
+        other.ordne();
+        speicher_ = other.speicher_;
+    }
+    return *this;
+}
+
+WRUWerte& WRUWerte::operator=(WRUWerte&& other) noexcept = default;
+
+WRUWerte::~WRUWerte() = default;
+
+void WRUWerte::ordne() const {
+    // Only a storage of its own has entries out of order: a shared one was
+    // ordered before it was shared and is copied before it is changed.
+    if (speicher_) speicher_->ordne();
+}
+
+WerteSpeicher& WRUWerte::eigenerSpeicher() {
+    if (!speicher_) {
+        speicher_ = std::make_shared<WerteSpeicher>();
+    } else if (speicher_.use_count() > 1) {
+        speicher_ = std::make_shared<WerteSpeicher>(*speicher_);
+    }
+    return *speicher_;
+}
+
+std::size_t WRUWerte::size() const {
+    ordne();
+    return speicher_ ? speicher_->eintraege.size() : 0;
+}
+
+WRUWerte::const_iterator WRUWerte::begin() const {
+    ordne();
+    return const_iterator(speicher_.get(), 0);
+}
+
+WRUWerte::const_iterator WRUWerte::end() const { return const_iterator(speicher_.get(), size()); }
+
+WRUWerte::const_iterator WRUWerte::find(const mirtakrules_51_0::IIdentifier& adresse) const {
+    ordne();
+    return speicher_ ? const_iterator(speicher_.get(), speicher_->suche(adresse)) : end();
+}
+
+bool WRUWerte::lies(const mirtakrules_51_0::IIdentifier& adresse, std::string& wert) const {
+    const const_iterator it = find(adresse);
+    if (it == end()) return false;
+    wert.assign(it.wert());
+    return true;
+}
+
+bool WRUWerte::enthaelt(const mirtakrules_51_0::IIdentifier& adresse) const { return find(adresse) != end(); }
+
+void WRUWerte::fuegeAn(const mirtakrules_51_0::IIdentifier& adresse, std::string&& wert) {
+    WerteSpeicher& s = eigenerSpeicher();
+    detail::Eintrag e = s.neuerSchluessel(adresse);
+    e.wert = s.legeAb(std::move(wert));
+    s.haengeAn(e);
+}
+
+void WRUWerte::insert_or_assign(const mirtakrules_51_0::IIdentifier& adresse, std::string wert) {
+    fuegeAn(adresse, std::move(wert));
+}
+
+bool WRUWerte::try_emplace(const mirtakrules_51_0::IIdentifier& adresse, std::string wert) {
+    if (enthaelt(adresse)) return false;
+    fuegeAn(adresse, std::move(wert));
+    return true;
+}
+
+bool WRUWerte::operator==(const WRUWerte& other) const {
+    if (size() != other.size()) return false;
+    for (const_iterator a = begin(), b = other.begin(); a != end(); ++a, ++b) {
+        const detail::Eintrag& x = speicher_->eintraege[a.position_];
+        const detail::Eintrag& y = other.speicher_->eintraege[b.position_];
+        if (speicher_->pfade.text(x.pfad) != other.speicher_->pfade.text(y.pfad) || x.usb != y.usb ||
+            detail::vergleiche(speicher_->indizes(x), other.speicher_->indizes(y)) != 0 || a.wert() != b.wert()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace tarq::wru2
