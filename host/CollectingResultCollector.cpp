@@ -11,7 +11,7 @@ void CollectingResultCollector::addError(const std::string& ticket, std::int32_t
     r.ticket = ticket;
     r.errorNumber = errorNumber;
     r.text = text;
-    results_.push_back(std::move(r));
+    keep(std::move(r));
 }
 
 void CollectingResultCollector::addFormalError(const std::string& ticket, const std::string& field,
@@ -33,7 +33,7 @@ void CollectingResultCollector::addFormalError(const std::string& ticket, const 
     r.regelPfad = rulePath;
     r.fehlerId = errorId;
     r.text = message;
-    results_.push_back(std::move(r));
+    keep(std::move(r));
 }
 
 void CollectingResultCollector::add(const iface::IResultEntry& entry, CollectedResult::Kind kind) {
@@ -41,7 +41,15 @@ void CollectingResultCollector::add(const iface::IResultEntry& entry, CollectedR
     if (!own) throw std::invalid_argument("result entry not created by this collector");
     CollectedResult r = own->values;
     r.kind = kind;
-    results_.push_back(std::move(r));
+    keep(std::move(r));
+}
+
+void CollectingResultCollector::keep(CollectedResult&& result) {
+    if (sink_) {
+        sink_(result);
+    } else {
+        results_.push_back(std::move(result));
+    }
 }
 
 }  // namespace tarq::plugin2::standin

@@ -1,9 +1,12 @@
 // Stand-in of the host's result collector: it keeps every entry in order, with
-// its kind, so the test host can print the findings and tests can check them.
+// its kind, so that tests can check them; or hands each to a sink as it arrives
+// and keeps none, so that the test host can print any number of findings.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/IResultCollector.h"
@@ -48,6 +51,11 @@ public:
 
 class CollectingResultCollector : public iface::IResultCollector {
 public:
+    using Sink = std::function<void(const CollectedResult&)>;
+
+    CollectingResultCollector() = default;
+    explicit CollectingResultCollector(Sink sink) : sink_(std::move(sink)) {}
+
     iface::IResultEntry* createEntry() override { return new ResultEntry(); }
     void addError(const std::string& ticket, std::int32_t errorNumber, const std::string& text) override;
     void addFormalError(const std::string& ticket, const std::string& field, const std::string& lastIndex,
@@ -58,10 +66,14 @@ public:
     void addEntryAsError(const iface::IResultEntry& entry) override { add(entry, CollectedResult::Kind::Error); }
     void addEntryAsHint(const iface::IResultEntry& entry) override { add(entry, CollectedResult::Kind::Hint); }
 
+    // Empty when a sink took the results.
     const std::vector<CollectedResult>& results() const { return results_; }
 
 private:
     void add(const iface::IResultEntry& entry, CollectedResult::Kind kind);
+    void keep(CollectedResult&& result);
+
+    Sink sink_;
     std::vector<CollectedResult> results_;
 };
 

@@ -84,8 +84,12 @@ public:
 class EnvelopeRequest : public iface::IRequest {
 public:
     explicit EnvelopeRequest(std::string envelope, std::unique_ptr<iface::IControlData> control = nullptr);
+    // Shares the caller's text instead of copying it, for a host that reads one
+    // large envelope several times.
+    explicit EnvelopeRequest(std::shared_ptr<const std::string> envelope,
+                             std::unique_ptr<iface::IControlData> control = nullptr);
 
-    const std::string& getEnvelope() const override { return envelope_; }
+    const std::string& getEnvelope() const override { return *envelope_; }
     void setDatenTeil(const char* data, std::size_t length) override { datenTeil_ = std::string_view(data, length); }
     void setNutzdaten(iface::INutzdaten* payload) override { payload_.reset(payload); }
     std::string_view getDatenTeil() const override { return datenTeil_; }
@@ -97,7 +101,7 @@ public:
     ControlData* controlData() { return dynamic_cast<ControlData*>(control_.get()); }
 
 private:
-    std::string envelope_;
+    std::shared_ptr<const std::string> envelope_;
     std::unique_ptr<iface::IControlData> control_;
     std::unique_ptr<iface::INutzdaten> payload_;
     std::string_view datenTeil_;

@@ -110,20 +110,25 @@ int runCheck(const PluginModule& module, const std::vector<std::string>& args, s
         err << "pemo_testhost check: " << problem << '\n';
         return 2;
     }
-    std::string envelope;
-    if (!readEnvelope(options.path, envelope, "check", err)) return 2;
+    std::string text;
+    if (!readEnvelope(options.path, text, "check", err)) return 2;
+    // Every run reads the same text; it is not copied per run.
+    const auto envelope = std::make_shared<const std::string>(std::move(text));
     const auto service = createDataProcessingService(module, options.settings, "check", err);
     if (!service) return 2;
     standin::SteuernummerDefinition definition;
     std::uint32_t code = 0;
-    standin::CollectingResultCollector results;
     for (long run = 0; run < options.repeat; ++run) {
-        results = standin::CollectingResultCollector();
+        // The findings of the last run are printed as they arrive, so that none of
+        // them has to be kept; those of earlier runs are dropped.
+        const bool last = run + 1 == options.repeat;
+        standin::CollectingResultCollector results([&out, last](const standin::CollectedResult& r) {
+            if (last) printFinding(r, out);
+        });
         standin::EnvelopeRequest request(envelope, controlData(options));
         code = service->readNutzdaten(request);
         if (code == 0) code = service->process(request, &definition, results);
     }
-    for (const standin::CollectedResult& r : results.results()) printFinding(r, out);
     out << "result: " << code << '\n';
     return exitStatus(code);
 }

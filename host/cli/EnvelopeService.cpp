@@ -1,6 +1,9 @@
 #include "host/cli/EnvelopeService.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <sstream>
 
 #include "host/PluginExports.h"
@@ -21,13 +24,28 @@ bool addSetting(const std::string& keyValue, standin::MapSettings& settings) {
 
 bool readEnvelope(const std::string& path, std::string& text, const char* command, std::ostream& err) {
     std::ifstream in(path, std::ios::binary);
+    // A regular file is read into a text of its size, without a growing buffer
+    // and a copy of it; anything else (a pipe, a device) through the stream.
+    std::error_code fehler;
+    if (in && std::filesystem::is_regular_file(path, fehler)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, fehler);
+        if (!fehler) {
+            text.resize(static_cast<std::size_t>(size));
+            in.read(text.data(), static_cast<std::streamsize>(size));
+            if (static_cast<std::uintmax_t>(in.gcount()) == size && in.peek() == std::ifstream::traits_type::eof()) {
+                return true;
+            }
+            in.clear();
+            in.seekg(0, std::ios::beg);
+        }
+    }
     std::ostringstream content;
     if (in) content << in.rdbuf();
     if (!in || in.bad()) {
         err << "pemo_testhost " << command << ": cannot read " << path << '\n';
         return false;
     }
-    text = content.str();
+    text = std::move(content).str();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
+
 #include <unistd.h>
 
 #include "host/CollectingResultCollector.h"
@@ -172,6 +174,19 @@ TEST(StandIn, CollectorKeepsEveryEntryWithItsKind) {
     EXPECT_EQ(r[2].kind, Kind::Error);
     EXPECT_EQ(r[3].kind, Kind::FormalError);
     EXPECT_EQ(r[3].fehlerId, "kontextLeer");
+
+    // With a sink each entry goes there as it arrives, the same way, and none is kept.
+    std::vector<standin::CollectedResult> gesehen;
+    standin::CollectingResultCollector weiter([&gesehen](const standin::CollectedResult& e) { gesehen.push_back(e); });
+    weiter.addError("T1", 80, "Text");
+    weiter.addEntryAsHint(*entry);
+    weiter.addFormalError("T3", "/a[1]", "", "1", "", {}, "", "", "formalePruefung", "kontextLeer", "leer");
+    EXPECT_TRUE(weiter.results().empty());
+    ASSERT_EQ(gesehen.size(), 3u);
+    EXPECT_EQ(gesehen[0].errorNumber, 80);
+    EXPECT_EQ(gesehen[1].kind, Kind::Hint);
+    EXPECT_EQ(gesehen[1].fehlerId, "150085206");
+    EXPECT_EQ(gesehen[2].kind, Kind::FormalError);
 }
 
 }  // namespace
