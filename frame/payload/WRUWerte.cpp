@@ -1,6 +1,8 @@
 #include "frame/payload/WRUWerte.h"
 
 #include <algorithm>
+#include <deque>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <stdexcept>
@@ -61,7 +63,8 @@ struct WerteSpeicher {
     std::uint32_t letzterPraefix = util::TextTable::kNone;
     // The place of every path in the order of their bytes; renewed when paths were added.
     std::vector<std::uint32_t> rang;
-    std::vector<Eintrag> eintraege;
+    // In pieces rather than one array: growing it never copies what it holds.
+    std::deque<Eintrag> eintraege;
     // Leading entries in address order, each address once; those behind were added since.
     std::size_t geordnet = 0;
     // Every non-empty value as its length (7 bits per byte, low bits first) and its
@@ -149,12 +152,18 @@ struct WerteSpeicher {
         return e.pfad != util::TextTable::kNone && e.praefix != util::SequenceTable<std::int32_t>::kNone;
     }
 
-    bool kleiner(const Eintrag& a, const Eintrag& b) const {
-        if (a.pfad != b.pfad) return rang[a.pfad] < rang[b.pfad];
-        if (a.usb != b.usb) return a.usb < b.usb;
-        if (a.praefix == b.praefix) return a.praefix != kOhneIndizes && a.letzter < b.letzter;
-        return vergleiche(indizes(a), indizes(b)) < 0;
+    // -1, 0, 1 in address order.
+    int vergleicheEintraege(const Eintrag& a, const Eintrag& b) const {
+        if (a.pfad != b.pfad) return rang[a.pfad] < rang[b.pfad] ? -1 : 1;
+        if (a.usb != b.usb) return a.usb < b.usb ? -1 : 1;
+        if (a.praefix == b.praefix) {
+            if (a.praefix == kOhneIndizes || a.letzter == b.letzter) return 0;
+            return a.letzter < b.letzter ? -1 : 1;
+        }
+        return vergleiche(indizes(a), indizes(b));
     }
+
+    bool kleiner(const Eintrag& a, const Eintrag& b) const { return vergleicheEintraege(a, b) < 0; }
 
     static bool gleich(const Eintrag& a, const Eintrag& b) {
         return a.pfad == b.pfad && a.usb == b.usb && a.praefix == b.praefix &&
@@ -174,7 +183,7 @@ struct WerteSpeicher {
         if (geordnet == eintraege.size()) return;
         const auto vor = [this](const Eintrag& a, const Eintrag& b) { return kleiner(a, b); };
         const auto mitte = eintraege.begin() + static_cast<std::ptrdiff_t>(geordnet);
-        std::stable_sort(mitte, eintraege.end(), vor);
+        ordneNeue(mitte);
         std::inplace_merge(eintraege.begin(), mitte, eintraege.end(), vor);
         // Among equal addresses the one added last stands last, and its value wins.
         std::size_t behalten = 0;
@@ -184,13 +193,40 @@ struct WerteSpeicher {
         }
         eintraege.resize(behalten);
         geordnet = behalten;
-        if (eintraege.capacity() - eintraege.size() > eintraege.size() / 8) eintraege.shrink_to_fit();
     }
 
-    // Grows by half instead of doubling: a block's entries may run into millions.
-    void haengeAn(const Eintrag& e) {
-        if (eintraege.size() == eintraege.capacity()) eintraege.reserve(eintraege.size() + eintraege.size() / 2 + 64);
-        eintraege.push_back(e);
+    // Puts the entries from `anfang` in address order, equal ones in the order
+    // they were added. A list of their positions is sorted instead of the entries,
+    // the position breaking ties, and then followed: a sixth of the room a stable
+    // sort of the entries would set aside.
+    void ordneNeue(std::deque<Eintrag>::iterator anfang) {
+        const auto n = static_cast<std::size_t>(eintraege.end() - anfang);
+        if (n > std::numeric_limits<std::uint32_t>::max()) {
+            std::stable_sort(anfang, eintraege.end(), [this](const Eintrag& a, const Eintrag& b) { return kleiner(a, b); });
+            return;
+        }
+        std::vector<std::uint32_t> folge(n);
+        std::iota(folge.begin(), folge.end(), 0u);
+        std::sort(folge.begin(), folge.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const int v = vergleicheEintraege(anfang[a], anfang[b]);
+            return v != 0 ? v < 0 : a < b;
+        });
+        // Position k takes the entry that stood at folge[k]; each cycle is followed once.
+        for (std::uint32_t k = 0; k < n; ++k) {
+            if (folge[k] == k) continue;
+            const Eintrag erster = anfang[k];
+            std::uint32_t ziel = k;
+            for (;;) {
+                const std::uint32_t quelle = folge[ziel];
+                folge[ziel] = ziel;
+                if (quelle == k) {
+                    anfang[ziel] = erster;
+                    break;
+                }
+                anfang[ziel] = anfang[quelle];
+                ziel = quelle;
+            }
+        }
     }
 
     // The position of an equal address among the ordered entries, or the end.
@@ -301,7 +337,7 @@ void WRUWerte::fuegeAn(const mirtakrules_51_0::IIdentifier& adresse, std::string
     WerteSpeicher& s = eigenerSpeicher();
     detail::Eintrag e = s.neuerSchluessel(adresse);
     e.wert = s.legeAb(std::move(wert));
-    s.haengeAn(e);
+    s.eintraege.push_back(e);
 }
 
 void WRUWerte::insert_or_assign(const mirtakrules_51_0::IIdentifier& adresse, std::string wert) {
