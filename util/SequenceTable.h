@@ -78,7 +78,7 @@ private:
         }
         if (n > 0) {
             std::uint64_t word = 0;
-            std::memcpy(&word, bytes, n);
+            for (std::size_t k = 0; k < n; ++k) word |= static_cast<std::uint64_t>(bytes[k]) << (8 * k);
             h = (h ^ word) * 0xC4CEB9FE1A85EC53ull;
         }
         return h ^ (h >> 29);

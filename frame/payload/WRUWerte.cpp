@@ -67,6 +67,12 @@ struct WerteSpeicher {
     std::deque<Eintrag> eintraege;
     // Leading entries in address order, each address once; those behind were added since.
     std::size_t geordnet = 0;
+    // The entries added since, by address, for lookups that need no order: open
+    // addressing over their positions + 1, the latest entry of an address only.
+    // Built when a lookup meets such entries, dropped when they are put in order;
+    // `offenBekannt` of them are in it.
+    std::vector<std::uint32_t> offen;
+    std::size_t offenBekannt = 0;
     // Every non-empty value as its length (7 bits per byte, low bits first) and its
     // bytes; the first byte is unused, so that position 0 stands for the empty text.
     // A long value stands on its own, taken over as it comes, so that the buffer
@@ -145,11 +151,12 @@ struct WerteSpeicher {
     bool schluessel(const mirtakrules_51_0::IIdentifier& adresse, Eintrag& e) const {
         const std::vector<std::int32_t>& indizes = adresse.getIndizes();
         e = Eintrag{pfade.find(adresse.getPfad()), kOhneIndizes, 0, adresse.getUsb(), 0};
+        if (e.pfad == util::TextTable::kNone) return false;
         if (!indizes.empty()) {
             e.praefix = praefixe.find(std::span(indizes.data(), indizes.size() - 1));
             e.letzter = indizes.back();
         }
-        return e.pfad != util::TextTable::kNone && e.praefix != util::SequenceTable<std::int32_t>::kNone;
+        return e.praefix != util::SequenceTable<std::int32_t>::kNone;
     }
 
     // -1, 0, 1 in address order.
@@ -169,6 +176,8 @@ struct WerteSpeicher {
         return a.pfad == b.pfad && a.usb == b.usb && a.praefix == b.praefix &&
                (a.praefix == kOhneIndizes || a.letzter == b.letzter);
     }
+
+    bool geordnetGanz() const { return geordnet == eintraege.size() && rang.size() == pfade.size(); }
 
     void ordne() {
         if (rang.size() != pfade.size()) {
@@ -193,6 +202,50 @@ struct WerteSpeicher {
         }
         eintraege.resize(behalten);
         geordnet = behalten;
+        offen = {};
+        offenBekannt = 0;
+    }
+
+    static std::uint64_t streuwert(const Eintrag& e) {
+        std::uint64_t h = (std::uint64_t{e.pfad} << 32 | e.praefix) * 0x9E3779B97F4A7C15ull;
+        h ^= (std::uint64_t{static_cast<std::uint32_t>(e.letzter)} << 32 | static_cast<std::uint32_t>(e.usb)) +
+             (h >> 29);
+        return h * 0xFF51AFD7ED558CCDull;
+    }
+
+    void merkeOffen(std::size_t position) {
+        const std::size_t maske = offen.size() - 1;
+        for (std::size_t slot = streuwert(eintraege[position]) & maske;; slot = (slot + 1) & maske) {
+            if (offen[slot] == 0 || gleich(eintraege[offen[slot] - 1], eintraege[position])) {
+                offen[slot] = static_cast<std::uint32_t>(position + 1);
+                return;
+            }
+        }
+    }
+
+    // Takes the entries added since the last lookup into the index; false when
+    // there are too many entries for it (then everything is put in order instead).
+    bool kenneOffene() {
+        if (eintraege.size() >= std::numeric_limits<std::uint32_t>::max()) return false;
+        const std::size_t anzahl = eintraege.size() - geordnet;
+        if (2 * anzahl > offen.size()) {
+            std::size_t groesse = 64;
+            while (groesse < 4 * anzahl) groesse *= 2;
+            offen.assign(groesse, 0);
+            offenBekannt = 0;
+        }
+        for (; offenBekannt < anzahl; ++offenBekannt) merkeOffen(geordnet + offenBekannt);
+        return true;
+    }
+
+    // The position of the latest entry added since the last ordering with the
+    // key's address, or the end.
+    std::size_t sucheOffen(const Eintrag& gesucht) const {
+        const std::size_t maske = offen.size() - 1;
+        for (std::size_t slot = streuwert(gesucht) & maske;; slot = (slot + 1) & maske) {
+            if (offen[slot] == 0) return eintraege.size();
+            if (gleich(eintraege[offen[slot] - 1], gesucht)) return offen[slot] - 1;
+        }
     }
 
     // Puts the entries from `anfang` in address order, equal ones in the order
@@ -233,10 +286,35 @@ struct WerteSpeicher {
     std::size_t suche(const mirtakrules_51_0::IIdentifier& adresse) const {
         Eintrag gesucht{};
         if (!schluessel(adresse, gesucht)) return eintraege.size();
-        const auto it = std::lower_bound(eintraege.begin(), eintraege.end(), gesucht,
+        return sucheGeordnet(gesucht);
+    }
+
+    std::size_t sucheGeordnet(const Eintrag& gesucht) const {
+        // A path numbered after the last ordering has no ordered entry.
+        if (gesucht.pfad >= rang.size()) return eintraege.size();
+        const auto ende = eintraege.begin() + static_cast<std::ptrdiff_t>(geordnet);
+        const auto it = std::lower_bound(eintraege.begin(), ende, gesucht,
                                          [this](const Eintrag& a, const Eintrag& b) { return kleiner(a, b); });
-        return it != eintraege.end() && gleich(*it, gesucht) ? static_cast<std::size_t>(it - eintraege.begin())
-                                                              : eintraege.size();
+        return it != ende && gleich(*it, gesucht) ? static_cast<std::size_t>(it - eintraege.begin())
+                                                  : eintraege.size();
+    }
+
+    // The entry of an equal address, the latest added, without putting anything in
+    // order; null when there is none.
+    const Eintrag* schlageNach(const mirtakrules_51_0::IIdentifier& adresse) {
+        Eintrag gesucht{};
+        if (!schluessel(adresse, gesucht)) return nullptr;
+        if (geordnet < eintraege.size()) {
+            if (!kenneOffene()) {
+                ordne();
+                const std::size_t k = sucheGeordnet(gesucht);
+                return k == eintraege.size() ? nullptr : &eintraege[k];
+            }
+            const std::size_t k = sucheOffen(gesucht);
+            if (k != eintraege.size()) return &eintraege[k];
+        }
+        const std::size_t k = sucheGeordnet(gesucht);
+        return k == eintraege.size() ? nullptr : &eintraege[k];
     }
 
     void fuelle(WRUIdentifier& ziel, const Eintrag& e) const {
@@ -253,11 +331,12 @@ struct WerteSpeicher {
 using detail::WerteSpeicher;
 
 const WRUIdentifier& WRUWerte::const_iterator::adresse() const {
+    if (!eintrag_) eintrag_.emplace();
     if (adresseBei_ != position_) {
-        speicher_->fuelle(eintrag_.first, speicher_->eintraege[position_]);
+        speicher_->fuelle(eintrag_->first, speicher_->eintraege[position_]);
         adresseBei_ = position_;
     }
-    return eintrag_.first;
+    return eintrag_->first;
 }
 
 std::string_view WRUWerte::const_iterator::wert() const { return speicher_->wert(speicher_->eintraege[position_]); }
@@ -265,10 +344,10 @@ std::string_view WRUWerte::const_iterator::wert() const { return speicher_->wert
 const WRUWerte::value_type& WRUWerte::const_iterator::operator*() const {
     adresse();
     if (wertBei_ != position_) {
-        eintrag_.second.assign(wert());
+        eintrag_->second.assign(wert());
         wertBei_ = position_;
     }
-    return eintrag_;
+    return *eintrag_;
 }
 
 WRUWerte::WRUWerte() = default;
@@ -295,7 +374,7 @@ WRUWerte::~WRUWerte() = default;
 void WRUWerte::ordne() const {
     // Only a storage of its own has entries out of order: a shared one was
     // ordered before it was shared and is copied before it is changed.
-    if (speicher_) speicher_->ordne();
+    if (speicher_ && !speicher_->geordnetGanz()) speicher_->ordne();
 }
 
 WerteSpeicher& WRUWerte::eigenerSpeicher() {
@@ -324,14 +403,18 @@ WRUWerte::const_iterator WRUWerte::find(const mirtakrules_51_0::IIdentifier& adr
     return speicher_ ? const_iterator(speicher_.get(), speicher_->suche(adresse)) : end();
 }
 
+// Lookups leave added values out of order: a caller that adds and asks in
+// turn (insert if absent) would otherwise put the whole block in order every time.
 bool WRUWerte::lies(const mirtakrules_51_0::IIdentifier& adresse, std::string& wert) const {
-    const const_iterator it = find(adresse);
-    if (it == end()) return false;
-    wert.assign(it.wert());
+    const detail::Eintrag* e = speicher_ ? speicher_->schlageNach(adresse) : nullptr;
+    if (e == nullptr) return false;
+    wert.assign(speicher_->wert(*e));
     return true;
 }
 
-bool WRUWerte::enthaelt(const mirtakrules_51_0::IIdentifier& adresse) const { return find(adresse) != end(); }
+bool WRUWerte::enthaelt(const mirtakrules_51_0::IIdentifier& adresse) const {
+    return speicher_ && speicher_->schlageNach(adresse) != nullptr;
+}
 
 void WRUWerte::fuegeAn(const mirtakrules_51_0::IIdentifier& adresse, std::string&& wert) {
     WerteSpeicher& s = eigenerSpeicher();

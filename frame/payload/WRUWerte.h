@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,7 +64,8 @@ public:
 
         const detail::WerteSpeicher* speicher_ = nullptr;
         std::size_t position_ = 0;
-        mutable value_type eintrag_;
+        // Made on first reading, so that an iterator only compared costs nothing.
+        mutable std::optional<value_type> eintrag_;
         mutable std::size_t adresseBei_ = static_cast<std::size_t>(-1);
         mutable std::size_t wertBei_ = static_cast<std::size_t>(-1);
     };
