@@ -1,6 +1,7 @@
 #include "util/Conversions.h"
 
 #include <array>
+#include <charconv>
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <iomanip>
 #include <limits>
@@ -29,6 +30,15 @@ std::string classicText(const T& value, int precision = 0) {
     }
     out << value;
     return out.str();
+}
+
+// Decimal digits, "-" before a negative value: what the classic locale writes
+// for an integer, without a stream.
+template <typename T>
+std::string integerText(T value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::string(digits, end);
 }
 
 std::string hexText(unsigned long long value, int width, bool uppercase) {
@@ -141,14 +151,14 @@ constexpr std::array<std::string_view, 4> kFalseWords = {"false", "no", "nein", 
 
 }  // namespace
 
-std::string toString(short value) { return classicText(value); }
-std::string toString(unsigned short value) { return classicText(value); }
-std::string toString(int value) { return classicText(value); }
-std::string toString(unsigned int value) { return classicText(value); }
-std::string toString(long value) { return classicText(value); }
-std::string toString(unsigned long value) { return classicText(value); }
-std::string toString(long long value) { return classicText(value); }
-std::string toString(unsigned long long value) { return classicText(value); }
+std::string toString(short value) { return integerText(value); }
+std::string toString(unsigned short value) { return integerText(value); }
+std::string toString(int value) { return integerText(value); }
+std::string toString(unsigned int value) { return integerText(value); }
+std::string toString(long value) { return integerText(value); }
+std::string toString(unsigned long value) { return integerText(value); }
+std::string toString(long long value) { return integerText(value); }
+std::string toString(unsigned long long value) { return integerText(value); }
 std::string toString(bool value) { return value ? "true" : "false"; }
 std::string toString(float value) { return replaceAll(classicText(value, 4), ".", ","); }
 std::string toString(double value) { return replaceAll(classicText(value, 13), ".", ","); }
