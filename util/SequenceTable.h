@@ -68,7 +68,8 @@ private:
     // Eight bytes at a time, each word mixed in by a multiply and a shift.
     static std::uint64_t hash(std::span<const T> sequence) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(sequence.data());
-        std::size_t n = sequence.size_bytes();
+        const std::size_t size = sequence.size_bytes();
+        std::size_t n = size;
         std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
         for (; n >= 8; n -= 8, bytes += 8) {
             std::uint64_t word;
@@ -78,7 +79,12 @@ private:
         }
         if (n > 0) {
             std::uint64_t word = 0;
-            for (std::size_t k = 0; k < n; ++k) word |= static_cast<std::uint64_t>(bytes[k]) << (8 * k);
+            if (size >= 8) {
+                // The last eight bytes, overlapping those already taken.
+                std::memcpy(&word, bytes + n - 8, 8);
+            } else {
+                for (std::size_t k = 0; k < n; ++k) word |= static_cast<std::uint64_t>(bytes[k]) << (8 * k);
+            }
             h = (h ^ word) * 0xC4CEB9FE1A85EC53ull;
         }
         return h ^ (h >> 29);

@@ -22,6 +22,7 @@
 #include "runtime/control/XMLException.h"
 #include "runtime/data/IDatenIterator.h"
 #include "runtime/data/IXMLReader.h"
+#include "util/Conversions.h"
 #include "util/xml/XmlParser.h"
 #include "util/xml/XmlQuery.h"
 #include "util/xml/XmlResultSet.h"
@@ -96,7 +97,7 @@ private:
 };
 
 std::string blockPfad(std::size_t nummer) {
-    return composeMessage("/Mirtak[1]/DatenTeil[1]/Nutzdatenblock[", nummer, "]/Nutzdaten[1]");
+    return "/Mirtak[1]/DatenTeil[1]/Nutzdatenblock[" + util::toString(nummer) + "]/Nutzdaten[1]";
 }
 
 void leseKopf(const xml::XmlResultSet& kopf, WRUDaten& block) {
@@ -153,7 +154,7 @@ ResultCode leseBlock(iface::IHostObject* host, const std::string& text, mirtakru
 ResultCode readXml(iface::IHostObject* host, const char* nutzdaten, std::size_t laenge, std::size_t blockNummer,
                    mirtakrules_51_0::IXMLReader& reader, WRUDaten& block, bool qxmlSteuerfall) {
     const ScopeTrace trace(log::kDetail, "tarq::wru2::readXml");
-    logMessage(log::kDetail, "nutzdatenIdx=", blockNummer);
+    logText(log::kDetail, "nutzdatenIdx=" + util::toString(blockNummer));
     // Whatever a block's read throws ends this block's read with a code; the
     // failure is the exception itself, whatever its text says.
     try {

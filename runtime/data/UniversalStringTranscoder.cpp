@@ -53,29 +53,35 @@ std::string UniversalStringTranscoder::toUtf8(const XMLCh* text, XMLSize_t lengt
 }
 
 void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text, XMLSize_t length) const {
-    if (text == nullptr || length == 0) return;
-    bool ascii = true;
-    for (XMLSize_t k = 0; k < length; ++k) {
-        if (text[k] >= 0xD800 && text[k] <= 0xDFFF) {
+    if (text == nullptr) return;
+    // Plain ASCII, the usual case, a piece at a time through a buffer on the stack.
+    char stueck[256];
+    XMLSize_t k = 0;
+    while (k < length) {
+        const XMLSize_t n = std::min<XMLSize_t>(length - k, sizeof stueck);
+        unsigned bits = 0;
+        for (XMLSize_t j = 0; j < n; ++j) {
+            bits |= text[k + j];
+            stueck[j] = static_cast<char>(text[k + j]);
+        }
+        if (bits >= 0x80) break;
+        out.append(stueck, n);
+        k += n;
+    }
+    if (k == length) return;
+    // UTF-8 is written piece by piece, so the rest may follow on its own.
+    const XMLCh* rest = text + k;
+    const XMLSize_t anzahl = length - k;
+    for (XMLSize_t j = 0; j < anzahl; ++j) {
+        if (rest[j] >= 0xD800 && rest[j] <= 0xDFFF) {
             // Pairs and their faults are the library's business.
-            out += toUtf8(text, length);
+            out += toUtf8(rest, anzahl);
             return;
         }
-        ascii = ascii && text[k] < 0x80;
     }
-    if (ascii) {
-        char stueck[256];
-        for (XMLSize_t k = 0; k < length;) {
-            const XMLSize_t n = std::min<XMLSize_t>(length - k, sizeof stueck);
-            for (XMLSize_t j = 0; j < n; ++j) stueck[j] = static_cast<char>(text[k + j]);
-            out.append(stueck, n);
-            k += n;
-        }
-        return;
-    }
-    out.reserve(out.size() + 3 * length);
-    for (XMLSize_t k = 0; k < length; ++k) {
-        tarq::util::utf8str::appendUtf8(out, static_cast<tarq::util::utf8str::CodePoint>(text[k]));
+    out.reserve(out.size() + 3 * anzahl);
+    for (XMLSize_t j = 0; j < anzahl; ++j) {
+        tarq::util::utf8str::appendUtf8(out, static_cast<tarq::util::utf8str::CodePoint>(rest[j]));
     }
 }
 

@@ -129,11 +129,11 @@ public:
             replacing_.push_back(false);
         }
         std::string name = utf8(localname);
-        const std::uint64_t position = ++context_.childCounters.back()[name];
+        const std::uint64_t position = countChild(name);
         context_.currentPath.push_back(
             {std::move(name), static_cast<std::int64_t>(position), XmlPathStepKind::Element});
         pushLevel(context_.currentPath.size());
-        context_.childCounters.emplace_back();
+        context_.childCountStarts.push_back(context_.childCounts.size());
         context_.elementStarts.emplace_back(sourceOffset(), context_.tokenStart);
         if (!stopPath_.empty() && matches(stopPath_, context_.currentPath)) {
             stopFlag_ = true;
@@ -182,8 +182,9 @@ public:
             context_.currentPath.pop_back();
             agreement_.resize((context_.currentPath.size() + 1) * nodes_.size());
         }
-        if (context_.childCounters.size() > 1) {
-            context_.childCounters.pop_back();
+        if (!context_.childCountStarts.empty()) {
+            context_.childCounts.resize(context_.childCountStarts.back());
+            context_.childCountStarts.pop_back();
         }
     }
 
@@ -239,6 +240,19 @@ private:
             }
         }
         return false;
+    }
+
+    // The position of a new child of the innermost open element among its
+    // siblings of that name.
+    std::uint64_t countChild(const std::string& name) {
+        const std::size_t first = context_.childCountStarts.empty() ? 0 : context_.childCountStarts.back();
+        for (std::size_t k = first; k < context_.childCounts.size(); ++k) {
+            if (context_.childCounts[k].first == name) {
+                return ++context_.childCounts[k].second;
+            }
+        }
+        context_.childCounts.emplace_back(name, 1);
+        return 1;
     }
 
     // Names from the parser in UTF-8; plain ASCII, the usual case, without the transcoder.
@@ -396,12 +410,11 @@ private:
                         openResult(child);
                     }
                     XmlQueryResult& r = *child.result;
-                    if (r.values.size() < child.maxCount) {
-                        r.namespaces.push_back(context_.namespaceScopes.back());
-                        r.values.push_back(slice(contentStart, contentLength));
-                        r.elementData.push_back(slice(elementStart, elementLength));
+                    if (r.matches.size() < child.maxCount) {
+                        r.matches.push_back({slice(contentStart, contentLength), context_.namespaceScopes.back(),
+                                             slice(elementStart, elementLength)});
                         if (!child.children.empty()) {
-                            if (r.rows.size() < r.values.size()) {
+                            if (r.rows.size() < r.matches.size()) {
                                 r.rows.emplace_back(child.children.size());
                             }
                             // The next match of this query gets a row of its own.
@@ -459,7 +472,7 @@ private:
     }
 
     static bool isComplete(const XmlQueryNode& node) {
-        if (!node.steps.empty() && (node.result == nullptr || node.result->values.size() < node.maxCount)) {
+        if (!node.steps.empty() && (node.result == nullptr || node.result->matches.size() < node.maxCount)) {
             return false;
         }
         for (const XmlQueryNode& child : node.children) {
@@ -617,7 +630,7 @@ void finish(XmlParserContext& context) {
 }  // namespace
 
 XmlParserContext::XmlParserContext()
-    : transcoder(makeTranscoder("UTF-8", 4096)), childCounters(1), namespaceScopes(1) {}
+    : transcoder(makeTranscoder("UTF-8", 4096)), namespaceScopes(1) {}
 
 XmlParserContext::~XmlParserContext() { finish(*this); }
 

@@ -43,7 +43,11 @@ struct XmlParserContext {
     std::unique_ptr<xercesc::SAX2XMLReader> reader;
     xercesc::XMLPScanToken scanToken;
     std::uint64_t tokenStart = 0;
-    std::vector<std::map<std::string, std::uint64_t>> childCounters;
+    // Per open element (and the document level) the count of each child name
+    // seen so far, in one stack: an element's counts begin at its entry in
+    // childCountStarts and go when it ends.
+    std::vector<std::pair<std::string, std::uint64_t>> childCounts;
+    std::vector<std::size_t> childCountStarts;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> elementStarts;  // (content, tag) start
     XmlPath currentPath;
     std::string encoding;

@@ -60,6 +60,19 @@ constexpr NamedReference kNamedReferences[] = {
 
 constexpr std::uint32_t kMaxCodePoint = 0x10FFFF;
 
+// One part of every match of a record, in match order; empty without a record.
+template <typename Part>
+std::vector<Part> eachMatch(const XmlQueryResult* r, Part XmlMatch::*part) {
+    std::vector<Part> parts;
+    if (r != nullptr) {
+        parts.reserve(r->matches.size());
+        for (const XmlMatch& m : r->matches) {
+            parts.push_back(m.*part);
+        }
+    }
+    return parts;
+}
+
 }  // namespace
 
 std::string decodeEntities(const char* data, std::size_t length) {
@@ -124,6 +137,9 @@ std::string decodeEntities(const char* data, std::size_t length) {
 }
 
 void stripComments(std::string& text) {
+    if (text.find("<!--") == std::string::npos) {
+        return;
+    }
     std::string kept;
     kept.reserve(text.size());
     bool inComment = false;
@@ -188,17 +204,17 @@ bool XmlResultSet::hatTreffer(const std::string& path) const { return hatTreffer
 
 std::size_t XmlResultSet::getAnzahl(std::size_t index) const {
     const XmlQueryResult* r = record(index);
-    return r ? r->values.size() : 0;
+    return r ? r->matches.size() : 0;
 }
 std::size_t XmlResultSet::getAnzahl(const std::string& path) const { return getAnzahl(getIndex(path)); }
 
 std::string XmlResultSet::getWert(std::size_t index) const {
     const XmlQueryResult* r = record(index);
-    if (r == nullptr || r->values.empty()) {
+    if (r == nullptr || r->matches.empty()) {
         return {};
     }
     try {
-        std::string value = decodeEntities(r->values[0].first, r->values[0].second);
+        std::string value = decodeEntities(r->matches[0].value.first, r->matches[0].value.second);
         stripComments(value);
         return value;
     } catch (ParseException& e) {
@@ -219,9 +235,9 @@ std::string XmlResultSet::getWert(const std::string& path) const {
 std::vector<std::string> XmlResultSet::getWerte(std::size_t index) const {
     std::vector<std::string> values;
     if (const XmlQueryResult* r = record(index)) {
-        values.reserve(r->values.size());
-        for (const XmlRawData& raw : r->values) {
-            values.push_back(decodeEntities(raw.first, raw.second));
+        values.reserve(r->matches.size());
+        for (const XmlMatch& m : r->matches) {
+            values.push_back(decodeEntities(m.value.first, m.value.second));
         }
     }
     return values;
@@ -232,11 +248,11 @@ std::vector<std::string> XmlResultSet::getWerte(const std::string& path) const {
 
 bool XmlResultSet::getRohdaten(std::size_t index, const char*& data, std::uint64_t& length) const {
     const XmlQueryResult* r = record(index);
-    if (r == nullptr || r->values.empty()) {
+    if (r == nullptr || r->matches.empty()) {
         return false;
     }
-    data = r->values[0].first;
-    length = r->values[0].second;
+    data = r->matches[0].value.first;
+    length = r->matches[0].value.second;
     return true;
 }
 bool XmlResultSet::getRohdaten(const std::string& path, const char*& data, std::uint64_t& length) const {
@@ -245,7 +261,7 @@ bool XmlResultSet::getRohdaten(const std::string& path, const char*& data, std::
 
 std::vector<XmlRawData> XmlResultSet::getRohdatenListe(std::size_t index) const {
     const XmlQueryResult* r = record(index);
-    return r ? r->values : std::vector<XmlRawData>();
+    return eachMatch(r, &XmlMatch::value);
 }
 std::vector<XmlRawData> XmlResultSet::getRohdatenListe(const std::string& path) const {
     return getRohdatenListe(getIndex(path));
@@ -254,17 +270,17 @@ std::vector<XmlRawData> XmlResultSet::getRohdatenListe(const std::string& path) 
 bool XmlResultSet::getElementRohdaten(std::size_t index, std::size_t match, const char*& data,
                                       std::uint64_t& length) const {
     const XmlQueryResult* r = record(index);
-    if (r == nullptr || match >= r->elementData.size()) {
+    if (r == nullptr || match >= r->matches.size()) {
         return false;
     }
-    data = r->elementData[match].first;
-    length = r->elementData[match].second;
+    data = r->matches[match].element.first;
+    length = r->matches[match].element.second;
     return true;
 }
 
 std::vector<XmlNamespaces> XmlResultSet::getNamespaces(std::size_t index) const {
     const XmlQueryResult* r = record(index);
-    return r ? r->namespaces : std::vector<XmlNamespaces>();
+    return eachMatch(r, &XmlMatch::namespaces);
 }
 std::vector<XmlNamespaces> XmlResultSet::getNamespaces(const std::string& path) const {
     return getNamespaces(getIndex(path));

@@ -20,14 +20,19 @@ namespace tarq::util::xml {
 using XmlRawData = std::pair<const char*, std::uint64_t>;
 using XmlNamespaces = std::map<std::string, std::string>;
 
+// One recorded match of a query.
+struct XmlMatch {
+    XmlRawData value;         // content between the tags / attribute value
+    XmlNamespaces namespaces;  // declarations on the matched element
+    XmlRawData element;       // the whole element; empty for attributes
+};
+
 // The matches of one query within one row of its parent query.
 struct XmlQueryResult {
     std::shared_ptr<const std::string> queryPath;  // null: never opened
-    std::vector<XmlRawData> values;                // content between the tags / attribute value
-    std::vector<XmlNamespaces> namespaces;         // declarations on the matched element
+    std::vector<XmlMatch> matches;
     std::vector<std::shared_ptr<const std::string>> childPaths;
     std::vector<std::vector<XmlQueryResult>> rows;  // per match, one record per child query
-    std::vector<XmlRawData> elementData;            // the whole element; empty for attributes
 };
 
 class XmlResultSet {
