@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -352,6 +353,38 @@ TEST_F(EnvelopeReaderTest, ExportedServiceReadsThroughTheFramesReader) {
     EnvelopeRequest kaputt("<Mirtak>");
     EXPECT_EQ(service->readNutzdaten(kaputt), result::kNutzdatenblockUnlesbar);
     EXPECT_EQ(kaputt.getNutzdaten(), nullptr);
+}
+
+// Several threads read at once, each its own request: every read gives the
+// blocks a read alone gives (the readers share nothing but constant tables).
+TEST(EnvelopeReaderThreads, SeveralThreadsReadAtOnceAndGetTheSameBlocks) {
+    const std::vector<std::string> umschlaege = {example("pemo_2023_drei_bloecke.xml"),
+                                                 example("pemo_2023_ein_block.xml")};
+    auto liesAlles = [](const std::string& umschlag) {
+        std::vector<std::vector<std::string>> bloecke;
+        EnvelopeRequest request(umschlag);
+        mirtakrules_51_0::QXMLReader reader(true);
+        if (readNutzdaten(nullptr, request, &reader, false) != result::kOk) return bloecke;
+        const auto* gelesen = dynamic_cast<const WRUNutzdatenListe*>(request.getNutzdaten());
+        for (std::size_t k = 0; gelesen != nullptr && k < gelesen->size(); ++k) bloecke.push_back(felder(gelesen->at(k)));
+        return bloecke;
+    };
+    std::vector<std::vector<std::vector<std::string>>> allein;
+    for (const std::string& u : umschlaege) allein.push_back(liesAlles(u));
+    ASSERT_EQ(allein[0].size(), 3u);
+
+    std::vector<int> abweichungen(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < abweichungen.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int lauf = 0; lauf < 10; ++lauf) {
+                const std::size_t k = (t + static_cast<std::size_t>(lauf)) % umschlaege.size();
+                if (liesAlles(umschlaege[k]) != allein[k]) ++abweichungen[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(abweichungen, std::vector<int>(4, 0));
 }
 
 }  // namespace
