@@ -130,6 +130,26 @@ void readPayload(benchmark::State& state) {
 }
 BENCHMARK(readPayload)->Arg(1)->Arg(100)->Arg(1000);
 
+// A block's store with n values of one repeated field (as 16 MB of empty
+// elements give), each looked up by address: before the first walk (the values
+// still in the order they came) and after it. Both grow with n, not with n * n.
+void lookUpEveryValue(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    std::vector<tarq::wru2::WRUIdentifier> adressen;
+    for (std::int32_t k = 1; k <= n; ++k) adressen.emplace_back("/Anmeldungssteuern/Steuerfall/Pemo/Kz49", std::vector<std::int32_t>{1, 1, 1, k});
+    const bool vorherGeordnet = state.range(1) != 0;
+    for (auto _ : state) {
+        tarq::wru2::WRUDaten block("");
+        for (const auto& a : adressen) block.addWert(&a, "");
+        if (vorherGeordnet) benchmark::DoNotOptimize(block.getWerte().size());
+        std::size_t gefunden = 0;
+        for (const auto& a : adressen) gefunden += block.hasWert(a) ? 1 : 0;
+        benchmark::DoNotOptimize(gefunden);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(lookUpEveryValue)->Args({1000, 0})->Args({100000, 0})->Args({1000, 1})->Args({100000, 1});
+
 }  // namespace
 
 int main(int argc, char** argv) {

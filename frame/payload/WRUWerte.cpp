@@ -73,6 +73,7 @@ struct WerteSpeicher {
     // `offenBekannt` of them are in it.
     std::vector<std::uint32_t> offen;
     std::size_t offenBekannt = 0;
+    static constexpr std::size_t kHoechstensOffen = 1024;
     // Every non-empty value as its length (7 bits per byte, low bits first) and its
     // bytes; the first byte is unused, so that position 0 stands for the empty text.
     // A long value stands on its own, taken over as it comes, so that the buffer
@@ -206,11 +207,20 @@ struct WerteSpeicher {
         offenBekannt = 0;
     }
 
+    // Every bit of the key reaches the low bits that choose the slot: the entries
+    // of one repeated field differ only in their last index.
+    static std::uint64_t mische(std::uint64_t x) {
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBull;
+        return x ^ (x >> 31);
+    }
+
     static std::uint64_t streuwert(const Eintrag& e) {
-        std::uint64_t h = (std::uint64_t{e.pfad} << 32 | e.praefix) * 0x9E3779B97F4A7C15ull;
-        h ^= (std::uint64_t{static_cast<std::uint32_t>(e.letzter)} << 32 | static_cast<std::uint32_t>(e.usb)) +
-             (h >> 29);
-        return h * 0xFF51AFD7ED558CCDull;
+        return mische((std::uint64_t{e.pfad} << 32 | e.praefix) ^
+                      mische(std::uint64_t{static_cast<std::uint32_t>(e.letzter)} << 32 |
+                             static_cast<std::uint32_t>(e.usb)));
     }
 
     void merkeOffen(std::size_t position) {
@@ -305,7 +315,11 @@ struct WerteSpeicher {
         Eintrag gesucht{};
         if (!schluessel(adresse, gesucht)) return nullptr;
         if (geordnet < eintraege.size()) {
-            if (!kenneOffene()) {
+            // Many added entries are put in order (a walk would do it anyway), few
+            // are indexed; so the index stays small and the ordering, done when the
+            // added ones reach a quarter of the ordered, costs little per entry.
+            const std::size_t neue = eintraege.size() - geordnet;
+            if ((neue > kHoechstensOffen && 4 * neue > geordnet) || !kenneOffene()) {
                 ordne();
                 const std::size_t k = sucheGeordnet(gesucht);
                 return k == eintraege.size() ? nullptr : &eintraege[k];
