@@ -6,6 +6,7 @@
 #include "generated/rules/PemoBetragsRegeln.h"
 #include "generated/rules/Regeln.h"
 #include "runtime/control/MainValidatorController.h"
+#include "runtime/control/ValidationLogger.h"
 #include "runtime/control/ValidierungsModus.h"
 
 namespace tarq_pemo_2023 {
@@ -18,13 +19,15 @@ const std::string kWurzel = "Anmeldungssteuern";
 
 using Regel = void(rt::IValidatorIntern&, rt::MainValidatorController&, const std::vector<std::int32_t>&);
 
-// One rule with its time measured; the label is built for every rule, the timing
-// line only while the logger times.
+// One rule with its time measured; label and timing line are made only while the
+// logger times.
 inline void zeitgemessen(Regel& regel, const char* label, rt::IValidatorIntern& regeln,
                          rt::MainValidatorController& c, const std::vector<std::int32_t>& index) {
     const std::int64_t start = c.startTime();
     regel(regeln, c, index);
-    c.logElapsed(label, index.front(), start);
+    if (c.getLogger().isZeitmessungAktiv()) {
+        c.logElapsed(label, index.front(), start);
+    }
 }
 
 }  // namespace

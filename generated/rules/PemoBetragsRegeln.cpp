@@ -12,11 +12,11 @@ using detail::Pflichtfeld;
 using detail::Summe;
 
 void pflichtfeld(mirtakrules_51_0::MainValidatorController& c, Pflichtfeld regel) {
-    detail::pruefePflichtfeld(c, detail::pflichtfeldRegel(regel));
+    detail::pruefePflichtfeld(c, regel);
 }
 
 void summe(mirtakrules_51_0::MainValidatorController& c, Summe regel) {
-    detail::pruefeSumme(c, detail::summenRegel(regel));
+    detail::pruefeSumme(c, regel);
 }
 
 }  // namespace

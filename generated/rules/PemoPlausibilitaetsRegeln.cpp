@@ -29,8 +29,6 @@ using mirtakrules_51_0::ValidationResult;
 using mirtakrules_51_0::WRURationalNumber;
 using mirtakrules_51_0::vergleiche;
 
-using Referenzen = std::vector<FeldReferenz>;
-
 // Operator codes of `vergleiche`: the relation under which the rule may fire.
 constexpr std::int32_t kGroesser = 0;
 constexpr std::int32_t kUngleich = 1;
@@ -39,51 +37,81 @@ constexpr std::int32_t kGroesserGleich = 4;
 
 FeldReferenz feld(const char* feldId) { return feldReferenz(feldId, kFeldEbenen); }
 
+const WRURationalNumber& zahl0() {
+    return einmal([] { return WRURationalNumber("0"); });
+}
+
 // The federal state's number written by the tax number's first two characters
 // (0 unless both are digits), compared under `code` with the state's prefix.
 ValidationResult vergleicheLandesnummer(const MainValidatorController& c, const IterationState& zustand,
-                                        const FeldReferenz& steuernummer, std::int32_t code, const char* praefix) {
-    const WRURationalNumber land(praefix);
-    const mirtakrules_51_0::RtInternalIdentifier id = c.getRtInternalIdentifier(zustand, steuernummer);
-    return vergleiche(code, c.getZahlAusTeilstring(id, 0, 2), land);
+                                        const FeldReferenz& steuernummer, std::int32_t code,
+                                        const WRURationalNumber& land) {
+    return vergleiche(code, c.getZahlAusTeilstring(zustand, steuernummer, 0, 2), land);
 }
 
 // A stated total that is not zero, read as a number: a total that cannot be read
 // never counts as such.
 bool nichtNull(const MainValidatorController& c, const IterationState& zustand, const FeldReferenz& summe) {
-    const WRURationalNumber null("0");
-    return nichtWahr(vergleiche(kUngleich, c.getZahl(zustand, summe), null));
+    return nichtWahr(vergleiche(kUngleich, c.getZahl(zustand, summe), zahl0()));
 }
 
-void teileOhneSumme(MainValidatorController& c, const detail::TeileOhneSummeRegel& regel) {
+// The parts (in row order) and the total of a rule of parts without their total.
+struct TeileUndSumme {
     Referenzen teile;
+    Referenzen summe;
+};
+
+TeileUndSumme baueTeileOhneSumme(const detail::TeileOhneSummeRegel& regel) {
+    TeileUndSumme gebaut;
     for (std::size_t i = 0; i < regel.anzahlTeile; ++i) {
-        teile.push_back(feld(regel.teile[i]));
+        gebaut.teile.push_back(feld(regel.teile[i]));
     }
-    const Referenzen summe{feld(regel.summe)};
+    gebaut.summe.push_back(feld(regel.summe));
+    return gebaut;
+}
+
+void teileOhneSumme(MainValidatorController& c, const detail::TeileOhneSummeRegel& regel, const TeileUndSumme& r) {
     pruefeRegel(c, regel.kopf, kFeldEbenen, [&](const IterationState& zustand) {
-        return nichtWahr(c.sindAlleLeer(zustand, teile)) && nichtWahr(c.istVorhanden(zustand, summe));
+        return nichtWahr(c.sindAlleLeer(zustand, r.teile)) && nichtWahr(c.istVorhanden(zustand, r.summe));
     });
 }
 
 void einzelwertOhneSumme(MainValidatorController& c, Aufteilung kennzahl) {
-    teileOhneSumme(c, detail::einzelwertOhneSumme(kennzahl));
+    const TeileUndSumme& r = einmalProZeile<detail::kAnzahlAufteilungen>(
+        static_cast<std::size_t>(kennzahl),
+        [](std::size_t i) { return baueTeileOhneSumme(detail::einzelwertOhneSumme(static_cast<Aufteilung>(i))); });
+    teileOhneSumme(c, detail::einzelwertOhneSumme(kennzahl), r);
+}
+
+// The total and its three parts (previous, current, following year).
+struct SummeUndTeile {
+    Referenzen summenListe;
+    Referenzen teile;
+};
+
+const SummeUndTeile& summeUndTeile(Aufteilung kennzahl) {
+    return einmalProZeile<detail::kAnzahlAufteilungen>(static_cast<std::size_t>(kennzahl), [](std::size_t i) {
+        const detail::SummeOhneTeileRegel& regel = detail::summeOhneEinzelwert(static_cast<Aufteilung>(i));
+        return SummeUndTeile{{feld(regel.summe)}, {feld(regel.teile[0]), feld(regel.teile[1]), feld(regel.teile[2])}};
+    });
 }
 
 void summeOhneEinzelwert(MainValidatorController& c, Aufteilung kennzahl) {
     const detail::SummeOhneTeileRegel& regel = detail::summeOhneEinzelwert(kennzahl);
-    const FeldReferenz summe = feld(regel.summe);
-    const Referenzen teile{feld(regel.teile[0]), feld(regel.teile[1]), feld(regel.teile[2])};
-    const Referenzen summenListe{summe};
+    const SummeUndTeile& r = summeUndTeile(kennzahl);
+    const FeldReferenz& summe = r.summenListe.front();
     pruefeRegel(c, regel.kopf, kFeldEbenen, [&](const IterationState& zustand) {
-        return nichtWahr(c.istLeer(zustand, summenListe)) && nichtNull(c, zustand, summe) &&
-               nichtWahr(c.istVorhanden(zustand, teile));
+        return nichtWahr(c.istLeer(zustand, r.summenListe)) && nichtNull(c, zustand, summe) &&
+               nichtWahr(c.istVorhanden(zustand, r.teile));
     });
 }
 
 void paarRegel(MainValidatorController& c, detail::Paar paar) {
     const detail::PaarRegel& regel = detail::paarRegel(paar);
-    const Referenzen beide{feld(regel.erstes), feld(regel.zweites)};
+    const Referenzen& beide = einmalProZeile<detail::kAnzahlPaare>(static_cast<std::size_t>(paar), [](std::size_t i) {
+        const detail::PaarRegel& zeile = detail::paarRegel(static_cast<detail::Paar>(i));
+        return Referenzen{feld(zeile.erstes), feld(zeile.zweites)};
+    });
     pruefeRegel(c, regel.kopf, kFeldEbenen, [&](const IterationState& zustand) {
         if (regel.pruefung == detail::Paarpruefung::BeideAngegeben) {
             return nichtWahr(c.istLeer(zustand, beide));
@@ -121,16 +149,15 @@ TARQ_PEMO_REGEL(Pemo_Kz68_EinzelwertOhneSumme) { einzelwertOhneSumme(c, Aufteilu
 // employees' chamber contributions in Bremen: the breakdown is demanded only for 27.
 TARQ_PEMO_REGEL(Pemo_Kz68_SummeOhneEinzelwert_tarq) {
     const detail::SummeOhneTeileRegel& regel = detail::summeOhneEinzelwert(Aufteilung::Kz68);
-    const FeldReferenz summe = feld(regel.summe);
-    const FeldReferenz steuernummer = feld("Steuernummer");
-    const Referenzen teile{feld(regel.teile[0]), feld(regel.teile[1]), feld(regel.teile[2])};
-    const Referenzen summenListe{summe};
-    const Referenzen steuernummerListe{steuernummer};
+    const SummeUndTeile& r = summeUndTeile(Aufteilung::Kz68);
+    const Referenzen& steuernummerListe = einmal([] { return Referenzen{feld("Steuernummer")}; });
+    const WRURationalNumber& rheinlandPfalz = einmal([] { return WRURationalNumber("27"); });
+    const FeldReferenz& summe = r.summenListe.front();
     pruefeRegel(c, regel.kopf, kFeldEbenen, [&](const IterationState& zustand) {
-        return nichtWahr(c.istLeer(zustand, summenListe)) && nichtWahr(c.istLeer(zustand, steuernummerListe)) &&
+        return nichtWahr(c.istLeer(zustand, r.summenListe)) && nichtWahr(c.istLeer(zustand, steuernummerListe)) &&
                nichtNull(c, zustand, summe) &&
-               nichtWahr(vergleicheLandesnummer(c, zustand, steuernummer, kGleich, "27")) &&
-               nichtWahr(c.istVorhanden(zustand, teile));
+               nichtWahr(vergleicheLandesnummer(c, zustand, steuernummerListe.front(), kGleich, rheinlandPfalz)) &&
+               nichtWahr(c.istVorhanden(zustand, r.teile));
     });
 }
 
@@ -138,69 +165,86 @@ TARQ_PEMO_REGEL(Pemo_Kz23_Begr_Gemeinsam) { paarRegel(c, detail::Paar::Kz23_Begr
 TARQ_PEMO_REGEL(Pemo_Kz90_Gemeinsam) { paarRegel(c, detail::Paar::Kz90_Gemeinsam); }
 TARQ_PEMO_REGEL(Pemo_Kz91_BedingtesPflichtfeld) { paarRegel(c, detail::Paar::Kz91_BedingtesPflichtfeld); }
 TARQ_PEMO_REGEL(Pemo_Kz23_Hinweis) { paarRegel(c, detail::Paar::Kz23_Hinweis); }
-TARQ_PEMO_REGEL(Pemo_Kz48_BedingtesPflichtfeld) { teileOhneSumme(c, detail::kz48BedingtesPflichtfeld()); }
+TARQ_PEMO_REGEL(Pemo_Kz48_BedingtesPflichtfeld) {
+    const TeileUndSumme& r = einmal([] { return baueTeileOhneSumme(detail::kz48BedingtesPflichtfeld()); });
+    teileOhneSumme(c, detail::kz48BedingtesPflichtfeld(), r);
+}
 
 // Offsetting or assigning a refund needs a refund: Kz83 below zero, unless the
 // return is a corrected one.
 TARQ_PEMO_REGEL(Pemo_KZ29_bei_positiver_Kz83) {
-    const FeldReferenz kz29 = feld("Kz29");
-    const FeldReferenz kz83 = feld("Kz83");
-    const FeldReferenz kz10 = feld("Kz10");
-    const Referenzen paar{kz29, kz83};
-    const Referenzen berichtigung{kz10};
+    struct Felder {
+        Referenzen paar;
+        Referenzen berichtigung;
+    };
+    const Felder& f = einmal([] { return Felder{{feld("Kz29"), feld("Kz83")}, {feld("Kz10")}}; });
     pruefeRegel(c, detail::kopfKz29BeiPositiverKz83(), kFeldEbenen, [&](const IterationState& zustand) {
-        if (!nichtWahr(c.istLeer(zustand, paar))) {
+        if (!nichtWahr(c.istLeer(zustand, f.paar))) {
             return false;
         }
-        const WRURationalNumber null("0");
-        return nichtWahr(vergleiche(kGroesserGleich, c.getZahl(zustand, kz83), null)) &&
-               nichtWahr(c.istVorhanden(zustand, berichtigung));
+        return nichtWahr(vergleiche(kGroesserGleich, c.getZahl(zustand, f.paar[1]), zahl0())) &&
+               nichtWahr(c.istVorhanden(zustand, f.berichtigung));
     });
 }
 
 // In Bremen (prefix 24) Kennzahl 68 holds the employees' chamber contributions,
 // which take no breakdown by year.
 TARQ_PEMO_REGEL(Kz68_Jahreszuordnung_Arbeitnehmerkammer_nicht_gewuenscht_tarq) {
-    const FeldReferenz kz68 = feld("Kz68");
-    const FeldReferenz steuernummer = feld("Steuernummer");
-    const Referenzen summenListe{kz68};
-    const Referenzen steuernummerListe{steuernummer};
-    const Referenzen teile{feld("Kz68_Vorjahr"), feld("Kz68_lfdJahr"), feld("Kz68_Folgejahr")};
+    struct Felder {
+        Referenzen summenListe;
+        Referenzen steuernummerListe;
+        Referenzen teile;
+        WRURationalNumber bremen;
+    };
+    const Felder& f = einmal([] {
+        return Felder{{feld("Kz68")},
+                      {feld("Steuernummer")},
+                      {feld("Kz68_Vorjahr"), feld("Kz68_lfdJahr"), feld("Kz68_Folgejahr")},
+                      WRURationalNumber("24")};
+    });
     pruefeRegel(c, detail::kopfKz68Arbeitnehmerkammer(), kFeldEbenen, [&](const IterationState& zustand) {
-        return nichtWahr(c.istLeer(zustand, summenListe)) && nichtWahr(c.istLeer(zustand, steuernummerListe)) &&
-               nichtWahr(vergleicheLandesnummer(c, zustand, steuernummer, kGleich, "24")) &&
-               nichtWahr(c.sindAlleLeer(zustand, teile));
+        return nichtWahr(c.istLeer(zustand, f.summenListe)) && nichtWahr(c.istLeer(zustand, f.steuernummerListe)) &&
+               nichtWahr(vergleicheLandesnummer(c, zustand, f.steuernummerListe.front(), kGleich, f.bremen)) &&
+               nichtWahr(c.sindAlleLeer(zustand, f.teile));
     });
 }
 
 // At most 288 EUR promotion amount per employee counted in Kz90, compared exactly.
 TARQ_PEMO_REGEL(Pemo_Kz45_Plausibilitaets_Pruefung) {
-    const FeldReferenz kz45 = feld("Kz45");
-    const FeldReferenz kz90 = feld("Kz90");
-    const Referenzen paar{kz45, kz90};
+    struct Felder {
+        Referenzen paar;
+        WRURationalNumber jeArbeitnehmer;
+    };
+    const Felder& f = einmal([] { return Felder{{feld("Kz45"), feld("Kz90")}, WRURationalNumber("288")}; });
     pruefeRegel(c, detail::kopfKz45Plausibilitaet(), kFeldEbenen, [&](const IterationState& zustand) {
-        if (!nichtWahr(c.istLeer(zustand, paar))) {
+        if (!nichtWahr(c.istLeer(zustand, f.paar))) {
             return false;
         }
-        const WRURationalNumber jeArbeitnehmer("288");
-        const WRURationalNumber hoechstens = c.getZahl(zustand, kz90) * jeArbeitnehmer;
-        return nichtWahr(vergleiche(kGroesser, c.getZahl(zustand, kz45), hoechstens));
+        const WRURationalNumber hoechstens = c.getZahl(zustand, f.paar[1]) * f.jeArbeitnehmer;
+        return nichtWahr(vergleiche(kGroesser, c.getZahl(zustand, f.paar[0]), hoechstens));
     });
 }
 
 // With data on the entrepreneur, adviser or client, Kz09 must be the bare
 // five-character manufacturer id, not its extended form.
 TARQ_PEMO_REGEL(Pemo_Laenge_Kz09) {
-    const Referenzen bereiche{containerReferenz("/Anmeldungssteuern/Steuerfall/Berater", kContainerEbenen),
-                              containerReferenz("/Anmeldungssteuern/Steuerfall/Mandant", kContainerEbenen),
-                              containerReferenz("/Anmeldungssteuern/Steuerfall/Unternehmer", kContainerEbenen)};
-    const FeldReferenz kz09 = feld("Kz09");
+    struct Felder {
+        Referenzen bereiche;
+        FeldReferenz kz09;
+        WRURationalNumber laenge;
+    };
+    const Felder& f = einmal([] {
+        return Felder{{containerReferenz("/Anmeldungssteuern/Steuerfall/Berater", kContainerEbenen),
+                       containerReferenz("/Anmeldungssteuern/Steuerfall/Mandant", kContainerEbenen),
+                       containerReferenz("/Anmeldungssteuern/Steuerfall/Unternehmer", kContainerEbenen)},
+                      feld("Kz09"),
+                      WRURationalNumber("5")};
+    });
     pruefeRegel(c, detail::kopfLaengeKz09(), kFeldEbenen, [&](const IterationState& zustand) {
-        if (!nichtWahr(c.sindAlleLeer(zustand, bereiche))) {
+        if (!nichtWahr(c.sindAlleLeer(zustand, f.bereiche))) {
             return false;
         }
-        const WRURationalNumber laenge("5");
-        return nichtWahr(vergleiche(kUngleich, c.getLaenge(zustand, kz09), laenge));
+        return nichtWahr(vergleiche(kUngleich, c.getLaenge(zustand, f.kz09), f.laenge));
     });
 }
 

@@ -1,18 +1,21 @@
-// The one body every generated rule runs (announce the rule, walk its one occurrence,
-// report where the condition holds, a run-time error as the rule's finding), with the
-// mandatory-field body and the value-set tests that the rules share.
+// The one body every generated rule runs (announce the rule, evaluate its condition
+// at its one occurrence, report where it holds, a run-time error as the rule's
+// finding), the mandatory-field body and the value-set tests that the rules share,
+// and the once-built constants (references, value sets, numbers) of the rule tables.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/control/FeldReferenzBuilder.h"
-#include "runtime/control/IterationsKontext.h"
 #include "runtime/control/MainValidatorController.h"
 #include "runtime/core/FeldReferenz.h"
 #include "runtime/core/IterationState.h"
@@ -31,34 +34,59 @@ struct RegelKopf {
     const char* meldung;
 };
 
+using Referenzen = std::vector<mirtakrules_51_0::FeldReferenz>;
+
 // Sub-area -2 followed by index 1 on each of the given levels: both the bounds of a
 // rule's walk and the index vector of its references.
-inline std::vector<std::int32_t> ersteAuspraegung(std::int32_t ebenen) {
-    std::vector<std::int32_t> index(1, -2);
-    index.insert(index.end(), static_cast<std::size_t>(ebenen), 1);
-    return index;
-}
+std::vector<std::int32_t> ersteAuspraegung(std::int32_t ebenen);
 
-namespace detail {
-inline mirtakrules_51_0::FeldReferenz ersteReferenz(const std::string& feld, std::int32_t relativ,
-                                                    std::int32_t ebenen) {
-    mirtakrules_51_0::FeldReferenzBuilder builder;
-    builder.setFeld(feld).setRelativ(relativ).setUsb(-2);
-    for (std::int32_t i = 0; i < ebenen; ++i) {
-        builder.addIndex(1);
-    }
-    return builder.build();
-}
-}  // namespace detail
+// The one combination a rule's walk visits: its bounds are equal and the first
+// combination is taken without asking the data, so the state is that of
+// ersteAuspraegung with no semantic value. Shared and read-only; more than eight
+// levels throw std::out_of_range.
+const mirtakrules_51_0::IterationState& ersterZustand(std::int32_t ebenen);
 
 // A field named by its field id, relative to the rule's context.
-inline mirtakrules_51_0::FeldReferenz feldReferenz(const std::string& feldId, std::int32_t ebenen) {
-    return detail::ersteReferenz(feldId, 1, ebenen);
-}
+mirtakrules_51_0::FeldReferenz feldReferenz(const std::string& feldId, std::int32_t ebenen);
 
 // A whole container named by its absolute path, for tests whether a block has content.
-inline mirtakrules_51_0::FeldReferenz containerReferenz(const std::string& pfad, std::int32_t ebenen) {
-    return detail::ersteReferenz(pfad, 0, ebenen);
+mirtakrules_51_0::FeldReferenz containerReferenz(const std::string& pfad, std::int32_t ebenen);
+
+// The constants of a rule table depend on its rows alone, never on a run: they are
+// built once per process, on first use (a function-local static, so thread-safe),
+// and only read afterwards. `bau(zeile)` builds the entry of one row; it must not
+// capture anything, since only the first call runs it. Each call site has a lambda
+// of its own type and so a table of its own.
+template <std::size_t N, typename Bau>
+const std::invoke_result_t<Bau, std::size_t>& einmalProZeile(std::size_t zeile, Bau) {
+    static_assert(std::is_empty_v<Bau>, "the builder of once-built constants must not capture");
+    using Eintrag = std::invoke_result_t<Bau, std::size_t>;
+    static const std::array<Eintrag, N> tabelle = [] {
+        std::array<Eintrag, N> gebaut;
+        for (std::size_t i = 0; i < N; ++i) {
+            gebaut[i] = Bau{}(i);
+        }
+        return gebaut;
+    }();
+    return tabelle.at(zeile);
+}
+
+// The same over a table whose rows an enumeration names, its last enumerator Anzahl
+// counting them; `bau(zeile)` takes the enumerator.
+template <typename Zeile, typename Bau>
+    requires std::is_enum_v<Zeile>
+const std::invoke_result_t<Bau, Zeile>& einmalProZeile(Zeile zeile, Bau) {
+    static_assert(std::is_empty_v<Bau>, "the builder of once-built constants must not capture");
+    return einmalProZeile<static_cast<std::size_t>(Zeile::Anzahl)>(
+        static_cast<std::size_t>(zeile), [](std::size_t i) { return Bau{}(static_cast<Zeile>(i)); });
+}
+
+// The same for a constant of a single rule; `bau()` builds it.
+template <typename Bau>
+const std::invoke_result_t<Bau>& einmal(Bau) {
+    static_assert(std::is_empty_v<Bau>, "the builder of once-built constants must not capture");
+    static const std::invoke_result_t<Bau> wert = Bau{}();
+    return wert;
 }
 
 // A term of a condition: holds when the predicate's result is anything but True, so
@@ -68,68 +96,50 @@ inline bool nichtWahr(mirtakrules_51_0::ValidationResult ergebnis) {
 }
 
 // Runs the rule scheme. bedingung(zustand) answers whether the rule reports at that
-// state. Only std::runtime_error is caught, and only once the walk has begun: errors
-// while announcing the rule or making the iterator, and every other exception, end
-// the whole rule run.
+// state. Only std::runtime_error is caught, and only around the evaluation and the
+// report: every other exception ends the whole rule run.
 template <typename Bedingung>
 void pruefeRegel(mirtakrules_51_0::MainValidatorController& c, const RegelKopf& kopf, std::int32_t ebenen,
                  Bedingung&& bedingung) {
     c.starteRegel(kopf.pfad, kopf.schweregrad, false);
-    const std::vector<std::int32_t> grenzen = ersteAuspraegung(ebenen);
-    const mirtakrules_51_0::IterationsKontext kontext(grenzen, grenzen);
-    const auto iterator = kontext.iterator();
+    const mirtakrules_51_0::IterationState& zustand = ersterZustand(ebenen);
     try {
-        while (iterator->hasNext()) {
-            const mirtakrules_51_0::IterationState zustand = iterator->next();
-            if (bedingung(zustand)) {
-                c.meldeErgebnis(kopf.meldeFeld, zustand, kopf.fehlerId, kopf.meldung);
-            }
+        if (bedingung(zustand)) {
+            c.meldeErgebnis(kopf.meldeFeld, zustand, kopf.fehlerId, kopf.meldung);
         }
     } catch (const std::runtime_error& fehler) {
-        c.meldeAusnahme(kopf.meldeFeld, kontext.ersterZustand(), kopf.fehlerId, fehler);
+        c.meldeAusnahme(kopf.meldeFeld, zustand, kopf.fehlerId, fehler);
     }
 }
 
 // The mandatory-field rule: reports unless one of the listed fields is stated.
 // istVorhanden never answers False; a field the formal check rejected counts as
-// stated, so its formal finding is not followed by a mandatory-field finding.
+// stated, so its formal finding is not followed by a mandatory-field finding. The
+// references are the caller's once-built ones.
 inline void pruefePflichtfeld(mirtakrules_51_0::MainValidatorController& c, const RegelKopf& kopf,
-                              std::int32_t ebenen, std::span<const char* const> felder) {
-    std::vector<mirtakrules_51_0::FeldReferenz> referenzen;
-    for (const char* feld : felder) {
-        referenzen.push_back(feldReferenz(feld, ebenen));
-    }
+                              std::int32_t ebenen, const Referenzen& felder) {
     pruefeRegel(c, kopf, ebenen, [&](const mirtakrules_51_0::IterationState& zustand) {
-        return nichtWahr(c.istVorhanden(zustand, referenzen));
+        return nichtWahr(c.istVorhanden(zustand, felder));
     });
 }
 
-namespace detail {
-inline mirtakrules_51_0::ValidationResult istEinerVon(const mirtakrules_51_0::RuntimeController& c,
-                                                      const mirtakrules_51_0::IterationState& zustand,
-                                                      const mirtakrules_51_0::FeldReferenz& referenz,
-                                                      std::initializer_list<const char*> texte) {
-    std::set<mirtakrules_51_0::WRUString> menge;
-    for (const char* text : texte) {
-        menge.emplace(text, false, false);
-    }
-    return c.istEinerVon(zustand, referenz, menge);
-}
-}  // namespace detail
+// The literal texts of a value-set test, each with both flags cleared.
+std::set<mirtakrules_51_0::WRUString> wertemenge(std::initializer_list<const char*> texte);
 
 // The value-set tests of the period rules: whether the field's whole text at the
-// state is one of the literal texts (an absent or rejected field answers True).
+// state is one of the literal texts (an absent or rejected field answers True). The
+// rules pass once-built sets; these forms build theirs for the call.
 inline mirtakrules_51_0::ValidationResult istEinerVon3(const mirtakrules_51_0::RuntimeController& c,
                                                        const mirtakrules_51_0::IterationState& zustand,
                                                        const mirtakrules_51_0::FeldReferenz& referenz,
                                                        const char* a, const char* b, const char* d) {
-    return detail::istEinerVon(c, zustand, referenz, {a, b, d});
+    return c.istEinerVon(zustand, referenz, wertemenge({a, b, d}));
 }
 inline mirtakrules_51_0::ValidationResult istEinerVon4(const mirtakrules_51_0::RuntimeController& c,
                                                        const mirtakrules_51_0::IterationState& zustand,
                                                        const mirtakrules_51_0::FeldReferenz& referenz,
                                                        const char* a, const char* b, const char* d, const char* e) {
-    return detail::istEinerVon(c, zustand, referenz, {a, b, d, e});
+    return c.istEinerVon(zustand, referenz, wertemenge({a, b, d, e}));
 }
 
 }  // namespace tarq_pemo_2023

@@ -4,7 +4,7 @@ namespace tarq_pemo_2023 {
 
 namespace {
 
-constexpr PflichtfeldRegel kPflichtfeldRegeln[] = {
+constexpr PflichtfeldRegel kPflichtfeldRegeln[kAnzahlPflichtfeldRegeln] = {
     {{"Erstellungsdatum_Pflichtfeld", "/Anmeldungssteuern/Erstellungsdatum_Pflichtfeld", 0, "150085069",
       "Erstellungsdatum", "Das Erstellungsdatum ist ein Pflichtfeld."},
      2},
@@ -112,7 +112,7 @@ constexpr RegelKopf kUnternehmerRegeln[kAnzahlAdressRegeln] = {
 
 }  // namespace
 
-std::span<const PflichtfeldRegel> pflichtfeldRegeln() { return kPflichtfeldRegeln; }
+std::span<const PflichtfeldRegel, kAnzahlPflichtfeldRegeln> pflichtfeldRegeln() { return kPflichtfeldRegeln; }
 const Partei& berater() { return kBerater; }
 const Partei& unternehmer() { return kUnternehmer; }
 std::span<const RegelKopf> beraterRegeln() { return kBeraterRegeln; }

@@ -15,7 +15,8 @@ struct PflichtfeldRegel {
     RegelKopf kopf;
     std::int32_t ebenen;
 };
-std::span<const PflichtfeldRegel> pflichtfeldRegeln();
+inline constexpr std::size_t kAnzahlPflichtfeldRegeln = 5;
+std::span<const PflichtfeldRegel, kAnzahlPflichtfeldRegeln> pflichtfeldRegeln();
 
 // The address elements of the adviser and the employer block.
 enum class Element : std::int32_t {

@@ -1,6 +1,7 @@
 #include "generated/rules/Regeln.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "generated/rules/RegelTabelle.h"
 
@@ -24,7 +25,7 @@ struct Term {
 using Konjunktion = std::vector<Term>;
 
 ValidationResult frage(const MainValidatorController& c, Praedikat praedikat, const IterationState& zustand,
-                       const std::vector<FeldReferenz>& referenzen) {
+                       const Referenzen& referenzen) {
     switch (praedikat) {
     case Praedikat::IstLeer:
         return c.istLeer(zustand, referenzen);
@@ -114,16 +115,15 @@ const std::vector<Konjunktion>& bedingung(AdressRegel regel) {
     return tabelle.at(static_cast<std::size_t>(regel));
 }
 
-// The references of each term are built before the walk, as every rule does.
+// A term with its references, built once per process from the condition table.
 struct GebauterTerm {
     Praedikat praedikat;
-    std::vector<FeldReferenz> referenzen;
+    Referenzen referenzen;
 };
+using GebauteBedingung = std::vector<std::vector<GebauterTerm>>;
 
-void adressRegel(MainValidatorController& c, const Partei& partei, std::span<const RegelKopf> koepfe,
-                 AdressRegel regel) {
-    const RegelKopf& kopf = koepfe[static_cast<std::size_t>(regel)];
-    std::vector<std::vector<GebauterTerm>> oder;
+GebauteBedingung baueBedingung(const Partei& partei, AdressRegel regel) {
+    GebauteBedingung oder;
     for (const Konjunktion& konjunktion : bedingung(regel)) {
         std::vector<GebauterTerm> und;
         for (const Term& term : konjunktion) {
@@ -138,6 +138,22 @@ void adressRegel(MainValidatorController& c, const Partei& partei, std::span<con
         }
         oder.push_back(std::move(und));
     }
+    return oder;
+}
+
+// The adviser's rule kinds first, then the employer's.
+const GebauteBedingung& gebauteBedingung(bool istBerater, AdressRegel regel) {
+    const std::size_t zeile = (istBerater ? 0 : kAnzahlAdressRegeln) + static_cast<std::size_t>(regel);
+    return einmalProZeile<2 * kAnzahlAdressRegeln>(zeile, [](std::size_t i) {
+        const bool berat = i < kAnzahlAdressRegeln;
+        return baueBedingung(berat ? berater() : unternehmer(), static_cast<AdressRegel>(i % kAnzahlAdressRegeln));
+    });
+}
+
+void adressRegel(MainValidatorController& c, bool istBerater, AdressRegel regel) {
+    const RegelKopf& kopf =
+        (istBerater ? beraterRegeln() : unternehmerRegeln())[static_cast<std::size_t>(regel)];
+    const GebauteBedingung& oder = gebauteBedingung(istBerater, regel);
     pruefeRegel(c, kopf, kFeldEbenen, [&](const IterationState& zustand) {
         for (const std::vector<GebauterTerm>& und : oder) {
             bool haelt = true;
@@ -157,7 +173,10 @@ void adressRegel(MainValidatorController& c, const Partei& partei, std::span<con
 
 void pflichtfeldRegel(MainValidatorController& c, std::size_t nummer) {
     const PflichtfeldRegel& regel = pflichtfeldRegeln()[nummer];
-    const char* const feld[] = {regel.kopf.meldeFeld};
+    const Referenzen& feld = einmalProZeile<kAnzahlPflichtfeldRegeln>(nummer, [](std::size_t i) {
+        const PflichtfeldRegel& zeile = pflichtfeldRegeln()[i];
+        return Referenzen{feldReferenz(zeile.kopf.meldeFeld, zeile.ebenen)};
+    });
     pruefePflichtfeld(c, regel.kopf, regel.ebenen, feld);
 }
 
@@ -176,10 +195,10 @@ TARQ_PEMO_PFLICHT(Ort_Pflichtfeld, 4)
 
 #define TARQ_PEMO_ADRESSE(ART)                                                                          \
     void Berater_##ART(mirtakrules_51_0::IValidatorIntern&, MainValidatorController& c, const std::vector<std::int32_t>&) {     \
-        adressRegel(c, berater(), beraterRegeln(), AdressRegel::ART);                                       \
+        adressRegel(c, true, AdressRegel::ART);                                       \
     }                                                                                                       \
     void Unternehmer_##ART(mirtakrules_51_0::IValidatorIntern&, MainValidatorController& c, const std::vector<std::int32_t>&) { \
-        adressRegel(c, unternehmer(), unternehmerRegeln(), AdressRegel::ART);                               \
+        adressRegel(c, false, AdressRegel::ART);                               \
     }
 TARQ_PEMO_ADRESSE(Name)
 TARQ_PEMO_ADRESSE(Adresse)
@@ -194,16 +213,16 @@ TARQ_PEMO_ADRESSE(Hausnummerzusatz)
 
 // The two kinds whose enumerator lacks the underscore of the rule name.
 void Berater_Land_Ausland(mirtakrules_51_0::IValidatorIntern&, MainValidatorController& c, const std::vector<std::int32_t>&) {
-    adressRegel(c, berater(), beraterRegeln(), AdressRegel::LandAusland);
+    adressRegel(c, true, AdressRegel::LandAusland);
 }
 void Unternehmer_Land_Ausland(mirtakrules_51_0::IValidatorIntern&, MainValidatorController& c, const std::vector<std::int32_t>&) {
-    adressRegel(c, unternehmer(), unternehmerRegeln(), AdressRegel::LandAusland);
+    adressRegel(c, false, AdressRegel::LandAusland);
 }
 void Berater_Str_Hausnummer(mirtakrules_51_0::IValidatorIntern&, MainValidatorController& c, const std::vector<std::int32_t>&) {
-    adressRegel(c, berater(), beraterRegeln(), AdressRegel::StrHausnummer);
+    adressRegel(c, true, AdressRegel::StrHausnummer);
 }
 void Unternehmer_Str_Hausnummer(mirtakrules_51_0::IValidatorIntern&, MainValidatorController& c, const std::vector<std::int32_t>&) {
-    adressRegel(c, unternehmer(), unternehmerRegeln(), AdressRegel::StrHausnummer);
+    adressRegel(c, false, AdressRegel::StrHausnummer);
 }
 
 }  // namespace tarq_pemo_2023

@@ -101,9 +101,9 @@ void MainValidatorController::regelNichtAusgewertet(const std::string& grund) {
     getLogger().ruleNotEvaluated(aktuelleRegel_, grund);
 }
 
-void MainValidatorController::starteRegel(const std::string& regel, const std::int32_t& schweregrad,
+void MainValidatorController::starteRegel(std::string_view regel, const std::int32_t& schweregrad,
                                           bool behalteUsb) {
-    aktuelleRegel_ = regel;
+    aktuelleRegel_.assign(regel);
     schweregrad_ = schweregrad;
     behalteUsb_ = behalteUsb;
 }

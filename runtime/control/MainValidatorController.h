@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "runtime/control/RuntimeController.h"
 #include "runtime/core/ValidationResult.h"
@@ -27,7 +28,7 @@ public:
 
     // The first call of every rule. behalteUsb: a finding keeps the external sub-area
     // number of its address instead of taking the state's level 0.
-    void starteRegel(const std::string& regel, const std::int32_t& schweregrad, bool behalteUsb);
+    void starteRegel(std::string_view regel, const std::int32_t& schweregrad, bool behalteUsb);
     void meldeErgebnis(const std::string& feldId, const IterationState& zustand, const std::string& fehlerId,
                        const std::string& meldung);
     // The exception's text is reported as it stands; its "$" signs are not tokens.

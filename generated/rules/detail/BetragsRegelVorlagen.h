@@ -11,8 +11,8 @@ class MainValidatorController;
 
 namespace tarq_pemo_2023::detail {
 
-void pruefePflichtfeld(mirtakrules_51_0::MainValidatorController& c, const PflichtfeldRegel& regel);
-void pruefeSumme(mirtakrules_51_0::MainValidatorController& c, const SummenRegel& regel);
+void pruefePflichtfeld(mirtakrules_51_0::MainValidatorController& c, Pflichtfeld regel);
+void pruefeSumme(mirtakrules_51_0::MainValidatorController& c, Summe regel);
 void pruefeJahrGleichVZ(mirtakrules_51_0::MainValidatorController& c);
 void pruefeZeitraumZukunft(mirtakrules_51_0::MainValidatorController& c);
 void pruefeZeitraumNichtBeendet(mirtakrules_51_0::MainValidatorController& c);

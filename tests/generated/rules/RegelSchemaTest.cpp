@@ -86,6 +86,31 @@ TEST(RegelSchema, LaufzeitfehlerWirdBefundDerRegel) {
                  std::invalid_argument);
 }
 
+// Each row's constant comes from its own row; all rows are built together on the
+// first use and shared afterwards. The state of a rule's walk is its first occurrence.
+int gebauteZeilen = 0;
+
+TEST(RegelSchema, KonstantenEinmalProZeile) {
+    const auto zeile = [](std::size_t i) -> const std::string& {
+        return einmalProZeile<3>(i, [](std::size_t n) {
+            ++gebauteZeilen;
+            return std::string(n + 1, static_cast<char>('a' + n));
+        });
+    };
+    EXPECT_EQ(zeile(2), "ccc");
+    EXPECT_EQ(gebauteZeilen, 3);
+    EXPECT_EQ(zeile(0), "a");
+    EXPECT_EQ(&zeile(1), &zeile(1));
+    EXPECT_EQ(gebauteZeilen, 3);
+    EXPECT_THROW(zeile(3), std::out_of_range);
+
+    const IterationState& zustand = ersterZustand(4);
+    EXPECT_EQ(zustand.getIndices(), ersteAuspraegung(4));
+    EXPECT_EQ(zustand.getSemanticValue(), "");
+    EXPECT_EQ(&zustand, &ersterZustand(4));
+    EXPECT_EQ(ersterZustand(2).getIndices(), (std::vector<std::int32_t>{-2, 1, 1}));
+}
+
 // What every reference starts from before a rule sets its field, flag, sub-area
 // and levels.
 TEST(RegelSchema, BuilderBeginntLeer) {
