@@ -19,20 +19,26 @@ const std::string kWurzel = "Anmeldungssteuern";
 
 using Regel = void(rt::IValidatorIntern&, rt::MainValidatorController&, const std::vector<std::int32_t>&);
 
-// One rule with its time measured; label and timing line are made only while the
-// logger times.
-inline void zeitgemessen(Regel& regel, const char* label, rt::IValidatorIntern& regeln,
+// Whether the logger times: asked once per group, whose rules it times alike.
+bool zeitmessung(const rt::MainValidatorController& c) {
+    return c.getLogger().isZeitmessungAktiv();
+}
+
+// One rule, timed while the logger times; only then are label and timing line made.
+inline void zeitgemessen(bool zeit, Regel& regel, const char* label, rt::IValidatorIntern& regeln,
                          rt::MainValidatorController& c, const std::vector<std::int32_t>& index) {
+    if (!zeit) {
+        regel(regeln, c, index);
+        return;
+    }
     const std::int64_t start = c.startTime();
     regel(regeln, c, index);
-    if (c.getLogger().isZeitmessungAktiv()) {
-        c.logElapsed(label, index.front(), start);
-    }
+    c.logElapsed(label, index.front(), start);
 }
 
 }  // namespace
 
-#define MVK_REGEL(NAME) zeitgemessen(NAME, "mvk_" #NAME, *this, c, index)
+#define MVK_REGEL(NAME) zeitgemessen(zeit, NAME, "mvk_" #NAME, *this, c, index)
 
 R_tarq_pemo_2023::R_tarq_pemo_2023(const Meta_tarq_pemo_2023* meta) : meta_(meta) {}
 
@@ -95,6 +101,7 @@ void R_tarq_pemo_2023::loopRegeln(rt::MainValidatorController& c, Gruppe gruppe)
 }
 
 void R_tarq_pemo_2023::runPflichtfeldregeln(rt::MainValidatorController& c, const std::vector<std::int32_t>& index) {
+    const bool zeit = zeitmessung(c);
     MVK_REGEL(Erstellungsdatum_Pflichtfeld);
     MVK_REGEL(Name_Pflichtfeld);
     MVK_REGEL(Strasse_Pflichtfeld);
@@ -116,6 +123,7 @@ void R_tarq_pemo_2023::runPflichtfeldregelnAlle(rt::MainValidatorController& c,
 }
 
 void R_tarq_pemo_2023::runFehlerregeln(rt::MainValidatorController& c, const std::vector<std::int32_t>& index) {
+    const bool zeit = zeitmessung(c);
     MVK_REGEL(Pemo_Laenge_Kz09);
     MVK_REGEL(Berater_Name);
     MVK_REGEL(Berater_Adresse);
@@ -209,6 +217,7 @@ void R_tarq_pemo_2023::runFehlerregeln(rt::MainValidatorController& c, const std
 }
 
 void R_tarq_pemo_2023::runHinweisregeln(rt::MainValidatorController& c, const std::vector<std::int32_t>& index) {
+    const bool zeit = zeitmessung(c);
     MVK_REGEL(Berater_Str_Hausnummer);
     MVK_REGEL(Unternehmer_Str_Hausnummer);
     MVK_REGEL(Pemo_Kz45_Plausibilitaets_Pruefung);

@@ -115,9 +115,14 @@ void RtDaten::merkeUnbekanntesFeld(const RtExternalIdentifier& identifier) {
     unbekannteFelder_.try_emplace(identifier.getPfad(), identifier);
 }
 
-const std::pair<std::string, std::string>* RtDaten::finde(const RtInternalIdentifier& identifier) const {
-    const bool semantisch = !identifier.getSemanticIndexSpec().isNone();
-    const auto it = werte_.find(semantisch ? resolveSemanticIndex(identifier) : identifier);
+const RtDaten::Wert* RtDaten::finde(const RtInternalIdentifier& identifier) const {
+    const auto it = identifier.getSemanticIndexSpec().isNone() ? werte_.find(identifier)
+                                                                : werte_.find(resolveSemanticIndex(identifier));
+    return it == werte_.end() ? nullptr : &it->second;
+}
+
+const RtDaten::Wert* RtDaten::finde(const AdressSicht& adresse) const {
+    const auto it = werte_.find(adresse);
     return it == werte_.end() ? nullptr : &it->second;
 }
 
@@ -136,10 +141,15 @@ bool RtDaten::hatWert(const RtInternalIdentifier& identifier) const {
 }
 
 std::string RtDaten::wendeAttributAn(const RtInternalIdentifier& identifier, const std::string& konvertiert) const {
-    if (identifier.getAttribut().empty()) {
+    return wendeAttributAn(identifier.getPfad(), identifier.getAttribut(), konvertiert);
+}
+
+std::string RtDaten::wendeAttributAn(const std::string& pfad, const std::string& attribut,
+                                     const std::string& konvertiert) const {
+    if (attribut.empty()) {
         return konvertiert;
     }
-    return formatDefinitionAbfrage(meta_, identifier.getPfad(), konvertiert, identifier.getAttribut());
+    return formatDefinitionAbfrage(meta_, pfad, konvertiert, attribut);
 }
 
 RtInternalIdentifier RtDaten::resolveSemanticIndex(const RtInternalIdentifier& identifier) const {
@@ -264,6 +274,12 @@ std::int32_t RtDaten::getMaxUsbNummer(const std::vector<std::string>& topElement
 bool RtDaten::hatFormalenFehler(const RtInternalIdentifier& identifier, bool mitContainern) const {
     return formaleFehler_.count(identifier) > 0 ||
            (mitContainern && containerMitFormalemFehler_.count(identifier) > 0);
+}
+
+bool RtDaten::hatFormalenFehler(const AdressSicht& adresse, bool mitContainern) const {
+    return (!formaleFehler_.empty() && formaleFehler_.find(adresse) != formaleFehler_.end()) ||
+           (mitContainern && !containerMitFormalemFehler_.empty() &&
+            containerMitFormalemFehler_.find(adresse) != containerMitFormalemFehler_.end());
 }
 
 void RtDaten::setzeFormalenFehler(const RtInternalIdentifier& identifier) {

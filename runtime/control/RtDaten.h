@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -52,11 +53,17 @@ public:
 
     // Values. The attribute takes no part in the lookup, so a reference that names
     // an attribute still finds its field's value.
+    using Wert = std::pair<std::string, std::string>;  // text, stored form
+    // Null when nothing is stored at the address.
+    const Wert* finde(const AdressSicht& adresse) const;
     const std::string& getWert(const RtInternalIdentifier& identifier) const;
     // The stored form, passed through the address's attribute.
     std::string getWertKonvertiert(const RtInternalIdentifier& identifier) const;
     bool hatWert(const RtInternalIdentifier& identifier) const;
     std::string wendeAttributAn(const RtInternalIdentifier& identifier, const std::string& konvertiert) const;
+    // The column of the field's value table; the stored form itself without attribute.
+    std::string wendeAttributAn(const std::string& pfad, const std::string& attribut,
+                                const std::string& konvertiert) const;
     // The wildcard level resolved to the occurrence whose index field holds the
     // semantic value (IndexNotFound when none does), the semantic index removed.
     RtInternalIdentifier resolveSemanticIndex(const RtInternalIdentifier& identifier) const;
@@ -88,6 +95,7 @@ public:
 
     // Formal errors and conditions.
     bool hatFormalenFehler(const RtInternalIdentifier& identifier, bool mitContainern) const;
+    bool hatFormalenFehler(const AdressSicht& adresse, bool mitContainern) const;
     // A field a rule found formally invalid: its value reads as undefined from now on.
     void setzeFormalenFehler(const RtInternalIdentifier& identifier);
     // Pointers into this store; valid while it lives.
@@ -95,16 +103,18 @@ public:
     IApplikationsBed* getApplikationsBedingung(const std::string& name) const;
 
 private:
-    using Werte = std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+    using Werte = std::unordered_map<RtInternalIdentifier, Wert, IdentifierHash, IdentifierGleich>;
+    // Ordered by the identifiers' own order; also searched with address views.
+    using Identifikatoren = std::set<RtInternalIdentifier, std::less<>>;
 
-    const std::pair<std::string, std::string>* finde(const RtInternalIdentifier& identifier) const;
+    const Wert* finde(const RtInternalIdentifier& identifier) const;
     void registriereIdentifier(const RtInternalIdentifier& identifier);
     void markiereFormalenFehler(const RtInternalIdentifier& identifier);
     std::string topElement(const RtInternalIdentifier& identifier) const;
 
     std::map<std::string, std::map<std::vector<std::int32_t>, std::int32_t>> letzteIndizes_;
     Werte werte_;
-    std::set<RtInternalIdentifier> formaleFehler_;
+    Identifikatoren formaleFehler_;
     std::set<RtExternalIdentifier> formaleFehlerExtern_;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     std::int32_t maxLetzteEbene_;
@@ -118,7 +128,7 @@ private:
     std::int32_t maxUsb_;
     bool hatUsbFelder_;
     SemanticIndexMap semanticIndexMap_;
-    std::set<RtInternalIdentifier> containerMitFormalemFehler_;
+    Identifikatoren containerMitFormalemFehler_;
     std::vector<std::int32_t> maxIndexProEbene_;
     mutable ExistenzIndex existenzIndex_;
 };

@@ -43,6 +43,51 @@ bool nurZiffern(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+WRURationalNumber zahlAus(const WRUString& text, const IMetaDataValidierung& meta, const std::string& pfad) {
+    return WRURationalNumber::fromString(text, negativErlaubt(meta.getFormatDefinition(pfad)));
+}
+
+// The field's text is read only when its format is a date format.
+template <typename Text>
+WRUDate datumAus(const IMetaDataValidierung& meta, const std::string& pfad, Text&& leseText) {
+    const auto* format = dynamic_cast<const FormatDefinitionDatum*>(meta.getFormatDefinition(pfad));
+    if (format == nullptr) {
+        return NO_DATE;
+    }
+    const WRUString text = leseText();
+    if (!text.hasValue()) {
+        return WRUDate(kKeinDatum, text.isUnknown(), text.isUndefined());
+    }
+    TeilbekanntesDatum datum(text.getText(), format->getDatumFormat());
+    if (datum.isYearUnknown()) {
+        return UNDEFINED_DATE;
+    }
+    if (format->istTeilbekannt()) {
+        datum.completeForPeriod(DatumErgaenzung::Anfang);
+    }
+    return WRUDate(datum.toPtimeForPeriod(DatumErgaenzung::Anfang, meta.getVZJahr()), false, false);
+}
+
+// Code points [start, ende) of the text with its flags.
+WRUString teilstring(const WRUString& text, std::int32_t start, std::int32_t ende) {
+    std::string teil;
+    if (text.hasValue() && start >= 0 && ende >= start &&
+        static_cast<std::size_t>(ende) <= utf8Length(text.getText())) {
+        teil = utf8Substring(text.getText(), static_cast<std::size_t>(start), static_cast<std::size_t>(ende - start));
+    }
+    return WRUString(std::move(teil), text.isUnknown(), text.isUndefined());
+}
+
+WRURationalNumber zahlAusTeil(const WRUString& teil) {
+    const RationalNumber wert =
+        nurZiffern(teil.getText()) ? RationalNumber(std::string_view(teil.getText())) : RationalNumber(0);
+    return WRURationalNumber(wert, teil.isUndefined(), teil.isUnknown(), false, false);
+}
+
+WRURationalNumber laengeVon(const WRUString& text) {
+    return zahlMitFlagsVon(static_cast<std::int32_t>(utf8Length(text.getText())), text);
+}
+
 }  // namespace
 
 RuntimeController::RuntimeController(const IMetaDataValidierung& meta, IErgebnis& ergebnis,
@@ -63,7 +108,19 @@ std::int32_t RuntimeController::getFeldzustand(const RtInternalIdentifier& ident
     if (!istAdressierbar(identifier, mitContainern)) {
         return FeldzustandNichtAdressierbar;
     }
-    return daten_.hatWert(daten_.resolveSemanticIndex(identifier)) ? FeldzustandMitWert : FeldzustandOhneWert;
+    return daten_.hatWert(identifier) ? FeldzustandMitWert : FeldzustandOhneWert;
+}
+
+// As for the address's identifier, whose semantic index is none.
+bool RuntimeController::istAdressierbar(const EinfacheAdresse& adresse, bool mitContainern) const {
+    return !daten_.hatFormalenFehler(adresse.sicht(), mitContainern && !meta_.istHModell());
+}
+
+std::int32_t RuntimeController::getFeldzustand(const EinfacheAdresse& adresse, bool mitContainern) const {
+    if (!istAdressierbar(adresse, mitContainern)) {
+        return FeldzustandNichtAdressierbar;
+    }
+    return daten_.finde(adresse.sicht()) != nullptr ? FeldzustandMitWert : FeldzustandOhneWert;
 }
 
 bool RuntimeController::begrenzeAufDaten(GebundeneFeldReferenz& referenz) const {
@@ -80,8 +137,20 @@ WRUString RuntimeController::getString(const RtInternalIdentifier& identifier) c
     return text.empty() ? UNKNOWN_STRING : alsWRUString(std::move(text));
 }
 
+WRUString RuntimeController::getString(const EinfacheAdresse& adresse) const {
+    if (!istAdressierbar(adresse, false)) {
+        return UNDEFINED_STRING;
+    }
+    const RtDaten::Wert* wert = daten_.finde(adresse.sicht());
+    std::string text =
+        wert == nullptr ? std::string() : daten_.wendeAttributAn(adresse.getPfad(), adresse.getAttribut(), wert->second);
+    return text.empty() ? UNKNOWN_STRING : alsWRUString(std::move(text));
+}
+
 WRUString RuntimeController::getString(const IterationState& zustand, const FeldReferenz& referenz) const {
-    return getString(getRtInternalIdentifier(zustand, referenz));
+    EinfacheAdresse adresse;
+    return adresse.loeseAuf(referenz, zustand) ? getString(adresse)
+                                               : getString(getRtInternalIdentifier(zustand, referenz));
 }
 
 std::string RuntimeController::getText(const RtInternalIdentifier& identifier) const {
@@ -90,12 +159,15 @@ std::string RuntimeController::getText(const RtInternalIdentifier& identifier) c
 }
 
 WRURationalNumber RuntimeController::getZahl(const RtInternalIdentifier& identifier) const {
-    return WRURationalNumber::fromString(getString(identifier),
-                                         negativErlaubt(meta_.getFormatDefinition(identifier.getPfad())));
+    return zahlAus(getString(identifier), meta_, identifier.getPfad());
+}
+
+WRURationalNumber RuntimeController::getZahl(const EinfacheAdresse& adresse) const {
+    return zahlAus(getString(adresse), meta_, adresse.getPfad());
 }
 
 WRURationalNumber RuntimeController::getZahl(const IterationState& zustand, const FeldReferenz& referenz) const {
-    return getZahl(getRtInternalIdentifier(zustand, referenz));
+    return zahlAus(getString(zustand, referenz), meta_, referenz.getPfad());
 }
 
 WRURationalNumber RuntimeController::getZahlDirekt(const RtInternalIdentifier& identifier) const {
@@ -105,26 +177,15 @@ WRURationalNumber RuntimeController::getZahlDirekt(const RtInternalIdentifier& i
 }
 
 WRUDate RuntimeController::getDatum(const RtInternalIdentifier& identifier) const {
-    const auto* format = dynamic_cast<const FormatDefinitionDatum*>(meta_.getFormatDefinition(identifier.getPfad()));
-    if (format == nullptr) {
-        return NO_DATE;
-    }
-    const WRUString text = getString(identifier);
-    if (!text.hasValue()) {
-        return WRUDate(kKeinDatum, text.isUnknown(), text.isUndefined());
-    }
-    TeilbekanntesDatum datum(text.getText(), format->getDatumFormat());
-    if (datum.isYearUnknown()) {
-        return UNDEFINED_DATE;
-    }
-    if (format->istTeilbekannt()) {
-        datum.completeForPeriod(DatumErgaenzung::Anfang);
-    }
-    return WRUDate(datum.toPtimeForPeriod(DatumErgaenzung::Anfang, meta_.getVZJahr()), false, false);
+    return datumAus(meta_, identifier.getPfad(), [&] { return getString(identifier); });
+}
+
+WRUDate RuntimeController::getDatum(const EinfacheAdresse& adresse) const {
+    return datumAus(meta_, adresse.getPfad(), [&] { return getString(adresse); });
 }
 
 WRUDate RuntimeController::getDatum(const IterationState& zustand, const FeldReferenz& referenz) const {
-    return getDatum(getRtInternalIdentifier(zustand, referenz));
+    return datumAus(meta_, referenz.getPfad(), [&] { return getString(zustand, referenz); });
 }
 
 WRUDate RuntimeController::getBereichsanfang(const RtInternalIdentifier& identifier) const {
@@ -164,34 +225,25 @@ WRUDate RuntimeController::getBereichsdatum(const RtInternalIdentifier& identifi
 
 WRUString RuntimeController::getTeilstring(const RtInternalIdentifier& identifier, std::int32_t start,
                                            std::int32_t ende) const {
-    const WRUString text = getString(identifier);
-    std::string teil;
-    if (text.hasValue() && start >= 0 && ende >= start &&
-        static_cast<std::size_t>(ende) <= utf8Length(text.getText())) {
-        teil = utf8Substring(text.getText(), static_cast<std::size_t>(start), static_cast<std::size_t>(ende - start));
-    }
-    return WRUString(std::move(teil), text.isUnknown(), text.isUndefined());
+    return teilstring(getString(identifier), start, ende);
 }
 
 WRURationalNumber RuntimeController::getZahlAusTeilstring(const RtInternalIdentifier& identifier, std::int32_t start,
                                                           std::int32_t ende) const {
-    const WRUString teil = getTeilstring(identifier, start, ende);
-    const RationalNumber wert = nurZiffern(teil.getText()) ? RationalNumber(std::string_view(teil.getText())) : RationalNumber(0);
-    return WRURationalNumber(wert, teil.isUndefined(), teil.isUnknown(), false, false);
+    return zahlAusTeil(getTeilstring(identifier, start, ende));
 }
 
 WRURationalNumber RuntimeController::getZahlAusTeilstring(const IterationState& zustand, const FeldReferenz& referenz,
                                                           std::int32_t start, std::int32_t ende) const {
-    return getZahlAusTeilstring(getRtInternalIdentifier(zustand, referenz), start, ende);
+    return zahlAusTeil(teilstring(getString(zustand, referenz), start, ende));
 }
 
 WRURationalNumber RuntimeController::getLaenge(const RtInternalIdentifier& identifier) const {
-    const WRUString text = getString(identifier);
-    return zahlMitFlagsVon(static_cast<std::int32_t>(utf8Length(text.getText())), text);
+    return laengeVon(getString(identifier));
 }
 
 WRURationalNumber RuntimeController::getLaenge(const IterationState& zustand, const FeldReferenz& referenz) const {
-    return getLaenge(getRtInternalIdentifier(zustand, referenz));
+    return laengeVon(getString(zustand, referenz));
 }
 
 WRURationalNumber RuntimeController::getErsterIndex(const IterationState& zustand,

@@ -21,6 +21,7 @@ namespace mirtakrules_51_0 {
 
 template <typename In, typename Out>
 class Combiner;
+class EinfacheAdresse;
 class FeldReferenz;
 class GebundeneFeldReferenz;
 class IErgebnis;
@@ -265,6 +266,13 @@ protected:
 
 private:
     WRUDate getBereichsdatum(const RtInternalIdentifier& identifier, bool anfang) const;
+
+    // The reads at a simple reference's one address, as at its identifier.
+    bool istAdressierbar(const EinfacheAdresse& adresse, bool mitContainern) const;
+    std::int32_t getFeldzustand(const EinfacheAdresse& adresse, bool mitContainern) const;
+    WRUString getString(const EinfacheAdresse& adresse) const;
+    WRURationalNumber getZahl(const EinfacheAdresse& adresse) const;
+    WRUDate getDatum(const EinfacheAdresse& adresse) const;
 
     const IMetaDataValidierung& meta_;
     IErgebnis& ergebnis_;

@@ -4,6 +4,7 @@
 #include "runtime/control/RuntimeController.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "runtime/control/detail/Vorkommen.h"
 #include "runtime/core/Combiner.h"
@@ -34,6 +35,23 @@ Out RuntimeController::combine(const IterationState& zustand, const std::vector<
                                Combiner<In, Out>& combiner, bool restrict) const {
     bool incomplete = false;
     for (const FeldReferenz& referenz : referenzen) {
+        // A simple reference without filter has one combination, whose fixed ranges
+        // no limit of the data lowers: its one address is read at once.
+        EinfacheAdresse adresse;
+        if (referenz.getKontext() == nullptr && adresse.loeseAuf(referenz, zustand)) {
+            const IFormatDefinition* format = meta_.getFormatDefinition(referenz.getPfad());
+            if (!istAdressierbar(adresse, false)) {
+                return combiner.undefinedResult();
+            }
+            if constexpr (std::is_same_v<In, WRURationalNumber>) {
+                combiner.add(getZahl(adresse), format, true);
+            } else if constexpr (std::is_same_v<In, WRUDate>) {
+                combiner.add(getDatum(adresse), format, true);
+            } else {
+                combiner.add(getString(adresse), format, true);
+            }
+            continue;
+        }
         GebundeneFeldReferenz gebunden(referenz, zustand);
         const std::int64_t kombinationen = gebunden.getAnzahlKombinationen();
         const IFormatDefinition* format = meta_.getFormatDefinition(gebunden.getPfad());

@@ -19,7 +19,7 @@ ValidationResult RuntimeController::istVorhanden(const IterationState& zustand,
     for (const FeldReferenz& r : referenzen) {
         // A formally faulty occurrence counts as present: no mandatory-field finding
         // follows a formal error.
-        if (besuche(*this, zustand, r, Weg::Begrenzt, [&](const RtInternalIdentifier& id) {
+        if (besuche(*this, zustand, r, Weg::Begrenzt, [&](const auto& id) {
                 return getFeldzustand(id, true) != FeldzustandOhneWert;
             })) {
             return True;
@@ -36,7 +36,7 @@ ValidationResult RuntimeController::istLeer(const IterationState& zustand,
     bool kontext = false;
     for (const FeldReferenz& r : referenzen) {
         kontext = kontext || (r.isRepeatable() && mitKontext(r));
-        if (besuche(*this, zustand, r, Weg::Voll, [&](const RtInternalIdentifier& id) {
+        if (besuche(*this, zustand, r, Weg::Voll, [&](const auto& id) {
                 return getFeldzustand(id, false) != FeldzustandMitWert;
             })) {
             return True;
@@ -48,7 +48,7 @@ ValidationResult RuntimeController::istLeer(const IterationState& zustand,
 ValidationResult RuntimeController::sindAlleLeer(const IterationState& zustand,
                                                  const std::vector<FeldReferenz>& referenzen) const {
     for (const FeldReferenz& r : referenzen) {
-        if (besuche(*this, zustand, r, Weg::BegrenztGeprunt, [&](const RtInternalIdentifier& id) {
+        if (besuche(*this, zustand, r, Weg::BegrenztGeprunt, [&](const auto& id) {
                 return getFeldzustand(id, false) == FeldzustandMitWert;
             })) {
             return r.isRepeatable() && mitKontext(r) ? Unknown : False;
@@ -60,7 +60,7 @@ ValidationResult RuntimeController::sindAlleLeer(const IterationState& zustand,
 ValidationResult RuntimeController::sindAlleVorhanden(const IterationState& zustand,
                                                       const std::vector<FeldReferenz>& referenzen) const {
     for (const FeldReferenz& r : referenzen) {
-        if (besuche(*this, zustand, r, Weg::Voll, [&](const RtInternalIdentifier& id) {
+        if (besuche(*this, zustand, r, Weg::Voll, [&](const auto& id) {
                 return getFeldzustand(id, true) == FeldzustandOhneWert;
             })) {
             return Unknown;
@@ -82,7 +82,7 @@ ValidationResult RuntimeController::hoechstensEinerVorhanden(const IterationStat
     int anzahl = 0;
     bool kontext = false;
     for (const FeldReferenz& r : referenzen) {
-        if (besuche(*this, zustand, r, Weg::Begrenzt, [&](const RtInternalIdentifier& id) {
+        if (besuche(*this, zustand, r, Weg::Begrenzt, [&](const auto& id) {
                 if (getFeldzustand(id, false) != FeldzustandMitWert) {
                     return false;
                 }
@@ -103,7 +103,7 @@ ValidationResult RuntimeController::genauEinerVorhanden(const IterationState& zu
 bool RuntimeController::istKeinWertVorhanden(const IterationState& zustand,
                                              const std::vector<FeldReferenz>& referenzen) const {
     for (const FeldReferenz& r : referenzen) {
-        if (besuche(*this, zustand, r, Weg::Begrenzt, [&](const RtInternalIdentifier& id) {
+        if (besuche(*this, zustand, r, Weg::Begrenzt, [&](const auto& id) {
                 return getFeldzustand(id, false) == FeldzustandMitWert;
             })) {
             return false;
@@ -114,14 +114,14 @@ bool RuntimeController::istKeinWertVorhanden(const IterationState& zustand,
 
 bool RuntimeController::hatEinVorkommenMitWert(GebundeneFeldReferenz& gebunden) const {
     detail::schraenkeEin(*this, gebunden, Weg::BegrenztGeprunt);
-    return detail::durchlaufe(gebunden, [&](const RtInternalIdentifier& id) {
+    return detail::durchlaufe(gebunden, [&](const auto& id) {
         return getFeldzustand(id, false) == FeldzustandMitWert;
     });
 }
 
 bool RuntimeController::hatEinVorkommenNichtLeer(GebundeneFeldReferenz& gebunden) const {
     detail::schraenkeEin(*this, gebunden, Weg::Begrenzt);
-    return detail::durchlaufe(gebunden, [&](const RtInternalIdentifier& id) {
+    return detail::durchlaufe(gebunden, [&](const auto& id) {
         return getFeldzustand(id, true) != FeldzustandOhneWert;
     });
 }

@@ -47,29 +47,44 @@ std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<std::int32_
     return specs;
 }
 
+namespace {
+
+bool istSemantischOderWildcard(std::int32_t start) {
+    return start == IndexSemantic || start == IndexWildcard;
+}
+
+}  // namespace
+
 FeldReferenz::FeldReferenz()
-    : usbRange_{}, repeatable_(false), kontext_(nullptr), kind_(KindUnset), useParentState_(0) {}
+    : pfadHash_(pfadHash(std::string_view())),
+      usbRange_{}, repeatable_(false), einfach_(true), kontext_(nullptr), kind_(KindUnset), useParentState_(0) {}
 
 FeldReferenz::FeldReferenz(std::string path, LayerSpec usbRange, std::vector<LayerSpec> indexRanges,
                            const SemanticIndexTemplate& semanticTemplate, bool relativ,
                            std::string attribute, const IIterationsFilter* kontext,
                            std::uint8_t useParentState)
     : path_(std::move(path)),
+      pfadHash_(pfadHash(path_)),
       usbRange_(usbRange),
       indexRanges_(std::move(indexRanges)),
       semanticTemplate_(std::make_unique<SemanticIndexTemplate>(semanticTemplate)),
       attribute_(std::move(attribute)),
       repeatable_(usbRange.istWiederholbar()),
+      einfach_(false),
       kontext_(kontext),
       kind_(relativ ? KindRelativ : KindAbsolut),
       useParentState_(useParentState) {
+    bool semantisch = usbRange.start == IndexSemantic || semanticTemplate.getKind() != SemanticIndexTemplate::KindNone;
     for (const LayerSpec& range : indexRanges_) {
         repeatable_ = repeatable_ || range.istWiederholbar();
+        semantisch = semantisch || istSemantischOderWildcard(range.start);
     }
+    einfach_ = !repeatable_ && !semantisch;
 }
 
 FeldReferenz::FeldReferenz(const FeldReferenz& other)
     : path_(other.path_),
+      pfadHash_(other.pfadHash_),
       usbRange_(other.usbRange_),
       indexRanges_(other.indexRanges_),
       semanticTemplate_(other.semanticTemplate_
@@ -77,6 +92,7 @@ FeldReferenz::FeldReferenz(const FeldReferenz& other)
                             : nullptr),
       attribute_(other.attribute_),
       repeatable_(other.repeatable_),
+      einfach_(other.einfach_),
       kontext_(other.kontext_),
       kind_(other.kind_),
       useParentState_(other.useParentState_) {}
@@ -101,11 +117,13 @@ FeldReferenz::~FeldReferenz() = default;
 
 void FeldReferenz::swap(FeldReferenz& other) noexcept {
     path_.swap(other.path_);
+    std::swap(pfadHash_, other.pfadHash_);
     std::swap(usbRange_, other.usbRange_);
     indexRanges_.swap(other.indexRanges_);
     semanticTemplate_.swap(other.semanticTemplate_);
     attribute_.swap(other.attribute_);
     std::swap(repeatable_, other.repeatable_);
+    std::swap(einfach_, other.einfach_);
     std::swap(kontext_, other.kontext_);
     std::swap(kind_, other.kind_);
     std::swap(useParentState_, other.useParentState_);

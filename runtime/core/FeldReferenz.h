@@ -67,6 +67,8 @@ public:
     ~FeldReferenz();
 
     const std::string& getPfad() const { return path_; }
+    // pfadHash of the path, made once with the reference.
+    std::size_t getPfadHash() const { return pfadHash_; }
     const LayerSpec& getUsbBereich() const { return usbRange_; }
     const std::vector<LayerSpec>& getIndexBereiche() const { return indexRanges_; }
     // The sub-area range followed by the index ranges, in line with a state's indices.
@@ -80,6 +82,9 @@ public:
     const IIterationsFilter* getKontext() const { return kontext_; }
     std::int32_t getKind() const { return kind_; }
     bool isUnset() const { return kind_ == KindUnset; }
+    // Not repeatable, no semantic index template and no semantic or wildcard level:
+    // the reference names one address in any state, without semantic index.
+    bool istEinfach() const { return einfach_; }
     bool isRelativ() const { return kind_ == KindRelativ; }
     // Resolve against the parent of the state that is passed in.
     bool getFlag() const { return useParentState_ != 0; }
@@ -93,11 +98,13 @@ public:
 
 private:
     std::string path_;
+    std::size_t pfadHash_;
     LayerSpec usbRange_;
     std::vector<LayerSpec> indexRanges_;
     std::unique_ptr<SemanticIndexTemplate> semanticTemplate_;
     std::string attribute_;
     bool repeatable_;
+    bool einfach_;
     const IIterationsFilter* kontext_;
     std::int32_t kind_;
     std::uint8_t useParentState_;

@@ -77,6 +77,25 @@ RtInternalIdentifier resolveSingleIdentifier(const FeldReferenz& referenz, const
     return RtInternalIdentifier(referenz.getPfad(), std::move(indizes), usb, referenz.getAttribut(), indexSpec);
 }
 
+bool EinfacheAdresse::loeseAuf(const FeldReferenz& referenz, const IterationState& zustand) {
+    const std::vector<LayerSpec>& bereiche = referenz.getIndexBereiche();
+    if (!referenz.istEinfach() || bereiche.size() > kMaxEbenen) {
+        return false;
+    }
+    const IterationState& basis = basisZustand(zustand, referenz.getFlag());
+    for (std::size_t i = 0; i < bereiche.size(); ++i) {
+        indices_[i] = einzelIndex(bereiche[i].start, basis, i + 1);
+        // A wildcard taken from the state asks for the state's semantic value.
+        if (indices_[i] == IndexWildcard) {
+            return false;
+        }
+    }
+    usb_ = einzelIndex(referenz.getUsbBereich().start, basis, 0);
+    anzahl_ = bereiche.size();
+    referenz_ = &referenz;
+    return true;
+}
+
 RtInternalIdentifier identifierAtState(const std::string& path, const IterationState& kombination,
                                        const std::string& attribute, const SemanticIndexSpec& indexSpec) {
     const std::vector<std::int32_t>& alle = kombination.getIndices();

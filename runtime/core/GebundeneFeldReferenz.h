@@ -3,12 +3,15 @@
 // resolution of layer ranges and of non-repeatable references against a state.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/core/FeldReferenz.h"
+#include "runtime/core/IndexCodes.h"
 #include "runtime/core/IterationState.h"
 #include "runtime/core/RtInternalIdentifier.h"
 
@@ -25,6 +28,32 @@ std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs,
 // The one identifier a non-repeatable reference names in the state; a repeatable
 // index range throws std::invalid_argument.
 RtInternalIdentifier resolveSingleIdentifier(const FeldReferenz& referenz, const IterationState& zustand);
+// The one address of a simple reference (FeldReferenz::istEinfach) resolved in a
+// state, held on the stack: what resolveSingleIdentifier gives, without building
+// the identifier. The reference must outlive it.
+class EinfacheAdresse {
+public:
+    static constexpr std::size_t kMaxEbenen = 8;
+
+    // False, with nothing resolved, when the reference is not simple, has more
+    // levels than kMaxEbenen or takes a wildcard from the state: then only an
+    // identifier names the address. A state too short for an "e" level throws
+    // std::invalid_argument as resolveSingleIdentifier does.
+    bool loeseAuf(const FeldReferenz& referenz, const IterationState& zustand);
+
+    AdressSicht sicht() const {
+        return AdressSicht{referenz_->getPfad(), {indices_.data(), anzahl_}, usb_, referenz_->getPfadHash()};
+    }
+    const std::string& getPfad() const { return referenz_->getPfad(); }
+    const std::string& getAttribut() const { return referenz_->getAttribut(); }
+
+private:
+    const FeldReferenz* referenz_ = nullptr;
+    std::int32_t usb_ = IndexNone;
+    std::size_t anzahl_ = 0;
+    std::array<std::int32_t, kMaxEbenen> indices_{};
+};
+
 // The identifier of one combination of a walk: a semantic level becomes a wildcard
 // with the combination's semantic value as literal unless a indexSpec is given.
 RtInternalIdentifier identifierAtState(const std::string& path, const IterationState& kombination,

@@ -23,8 +23,13 @@ std::uint64_t fnv1a(const void* data, std::size_t size) {
     return h;
 }
 
-std::uint64_t byteHash(const std::string& text) {
+std::uint64_t byteHash(std::string_view text) {
     return fnv1a(text.data(), text.size());
+}
+
+// Texts hash by their characters, never through the byte-wise template below.
+std::uint64_t byteHash(const std::string& text) {
+    return byteHash(std::string_view(text));
 }
 
 // Over the value's bytes in memory order, as the hashed containers have always seen
@@ -38,6 +43,44 @@ std::uint64_t byteHash(T value) {
 
 std::uint64_t combine(std::uint64_t h, std::uint64_t v) {
     return h ^ (v + 0x9E3779B9ULL + (h << 6) + (h >> 2));
+}
+
+// Three-way order of the parts an identifier and an address view share: the
+// lengths of path and index vector before any content, so identifiers of one shape
+// sort together and most comparisons end after two integer tests.
+int vergleicheTeile(std::string_view pfadA, std::span<const std::int32_t> indicesA, std::int32_t usbA,
+                    std::string_view pfadB, std::span<const std::int32_t> indicesB, std::int32_t usbB) {
+    if (pfadA.size() != pfadB.size()) {
+        return pfadA.size() < pfadB.size() ? -1 : 1;
+    }
+    if (indicesA.size() != indicesB.size()) {
+        return indicesA.size() < indicesB.size() ? -1 : 1;
+    }
+    if (usbA != usbB) {
+        return usbA < usbB ? -1 : 1;
+    }
+    for (std::size_t i = 0; i < indicesA.size(); ++i) {
+        if (indicesA[i] != indicesB[i]) {
+            return indicesA[i] < indicesB[i] ? -1 : 1;
+        }
+    }
+    // char_traits<char> compares bytes as unsigned.
+    const int byPath = pfadA.compare(pfadB);
+    return byPath < 0 ? -1 : (byPath > 0 ? 1 : 0);
+}
+
+int vergleicheTeile(const RtInternalIdentifier& a, const AdressSicht& b) {
+    return vergleicheTeile(a.getPfad(), a.getIndices(), a.getUsb(), b.pfad, b.indices, b.usb);
+}
+
+std::uint64_t hashFormel(std::string_view pfad, std::span<const std::int32_t> indices, std::int32_t usb,
+                         std::uint64_t specHash) {
+    std::uint64_t h = 0;
+    h = combine(h, byteHash(pfad));
+    h = combine(h, hashIndices(indices));
+    h = combine(h, byteHash(usb));
+    h = combine(h, byteHash(specHash));
+    return h;
 }
 
 }  // namespace
@@ -135,26 +178,29 @@ bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
 }
 
 bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
-    if (a.getPfad().size() != b.getPfad().size()) {
-        return a.getPfad().size() < b.getPfad().size();
-    }
-    if (a.getIndices().size() != b.getIndices().size()) {
-        return a.getIndices().size() < b.getIndices().size();
-    }
-    if (a.getUsb() != b.getUsb()) {
-        return a.getUsb() < b.getUsb();
-    }
-    if (a.getIndices() != b.getIndices()) {
-        return a.getIndices() < b.getIndices();
-    }
-    // char_traits<char> compares bytes as unsigned.
-    if (const int byPath = a.getPfad().compare(b.getPfad()); byPath != 0) {
-        return byPath < 0;
+    if (const int teile = vergleicheTeile(a.getPfad(), a.getIndices(), a.getUsb(), b.getPfad(), b.getIndices(),
+                                          b.getUsb());
+        teile != 0) {
+        return teile < 0;
     }
     return a.getSemanticIndexSpec() < b.getSemanticIndexSpec();
 }
 
-std::uint64_t hashIndices(const std::vector<std::int32_t>& indices) {
+// A view has no semantic index, which orders before every other.
+bool operator==(const RtInternalIdentifier& a, const AdressSicht& b) {
+    return a.getSemanticIndexSpec().isNone() && vergleicheTeile(a, b) == 0;
+}
+
+bool operator<(const RtInternalIdentifier& a, const AdressSicht& b) {
+    return vergleicheTeile(a, b) < 0;
+}
+
+bool operator<(const AdressSicht& a, const RtInternalIdentifier& b) {
+    const int teile = vergleicheTeile(b, a);
+    return teile > 0 || (teile == 0 && !b.getSemanticIndexSpec().isNone());
+}
+
+std::uint64_t hashIndices(std::span<const std::int32_t> indices) {
     std::uint64_t h = 0;
     for (const std::int32_t index : indices) {
         h = combine(h, byteHash(index));
@@ -173,12 +219,36 @@ std::uint64_t hashValue(const SemanticIndexSpec& indexSpec) {
 }
 
 std::uint64_t hashValue(const RtInternalIdentifier& identifier) {
-    std::uint64_t h = 0;
-    h = combine(h, byteHash(identifier.getPfad()));
-    h = combine(h, hashIndices(identifier.getIndices()));
-    h = combine(h, byteHash(identifier.getUsb()));
-    h = combine(h, byteHash(hashValue(identifier.getSemanticIndexSpec())));
-    return h;
+    return hashFormel(identifier.getPfad(), identifier.getIndices(), identifier.getUsb(),
+                      hashValue(identifier.getSemanticIndexSpec()));
+}
+
+namespace {
+
+std::size_t mische(std::size_t h, std::int32_t wert) {
+    return (h ^ static_cast<std::uint32_t>(wert)) * 0x9E3779B97F4A7C15ULL;
+}
+
+std::size_t hashTeile(std::size_t pfadHashWert, std::span<const std::int32_t> indices, std::int32_t usb) {
+    std::size_t h = mische(pfadHashWert, usb);
+    for (const std::int32_t index : indices) {
+        h = mische(h, index);
+    }
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
+std::size_t pfadHash(std::string_view pfad) {
+    return std::hash<std::string_view>{}(pfad);
+}
+
+std::size_t IdentifierHash::operator()(const RtInternalIdentifier& identifier) const {
+    return hashTeile(pfadHash(identifier.getPfad()), identifier.getIndices(), identifier.getUsb());
+}
+
+std::size_t IdentifierHash::operator()(const AdressSicht& adresse) const {
+    return hashTeile(adresse.pfadHashWert, adresse.indices, adresse.usb);
 }
 
 RtInternalIdentifier toInternalIdentifier(const RtExternalIdentifier& external,

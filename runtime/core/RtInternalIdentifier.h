@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/IndexCodes.h"
@@ -81,6 +84,21 @@ private:
     std::string attribute_;
 };
 
+// An address without semantic index whose parts another object holds (a rule's
+// field reference, indices on the stack): the data store finds it without building
+// an identifier. It hashes, equals and orders as the identifier of the same path,
+// indices and sub-area number without semantic index; it has no attribute.
+struct AdressSicht {
+    std::string_view pfad;
+    std::span<const std::int32_t> indices;
+    std::int32_t usb;
+    // pfadHash(pfad), which the holder of a long-lived path keeps.
+    std::size_t pfadHashWert;
+};
+
+// The part of IdentifierHash that a path contributes.
+std::size_t pfadHash(std::string_view pfad);
+
 // The attribute takes no part in equality, order or hash.
 bool operator==(const SemanticIndexSpec& a, const SemanticIndexSpec& b);
 bool operator<(const SemanticIndexSpec& a, const SemanticIndexSpec& b);
@@ -89,9 +107,32 @@ bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
 // of one shape sort together and most comparisons end after two integer tests.
 bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
 
-std::uint64_t hashIndices(const std::vector<std::int32_t>& indices);
+bool operator==(const RtInternalIdentifier& a, const AdressSicht& b);
+bool operator<(const RtInternalIdentifier& a, const AdressSicht& b);
+bool operator<(const AdressSicht& a, const RtInternalIdentifier& b);
+
+std::uint64_t hashIndices(std::span<const std::int32_t> indices);
+inline std::uint64_t hashIndices(std::initializer_list<std::int32_t> indices) {
+    return hashIndices(std::span<const std::int32_t>(indices.begin(), indices.size()));
+}
 std::uint64_t hashValue(const SemanticIndexSpec& indexSpec);
 std::uint64_t hashValue(const RtInternalIdentifier& identifier);
+
+// Hash and equality for the data store's containers, keyed by identifiers and also
+// searched with address views. The hash is a cheaper one than hashValue, over path,
+// indices and sub-area number: identifiers that differ in their semantic index
+// only share it.
+struct IdentifierHash {
+    using is_transparent = void;
+    std::size_t operator()(const RtInternalIdentifier& identifier) const;
+    std::size_t operator()(const AdressSicht& adresse) const;
+};
+struct IdentifierGleich {
+    using is_transparent = void;
+    bool operator()(const RtInternalIdentifier& a, const RtInternalIdentifier& b) const { return a == b; }
+    bool operator()(const RtInternalIdentifier& a, const AdressSicht& b) const { return a == b; }
+    bool operator()(const AdressSicht& a, const RtInternalIdentifier& b) const { return b == a; }
+};
 
 // The unique name that the meta data give for the external path, the same indices
 // and sub-area number, no semantic index and no attribute.

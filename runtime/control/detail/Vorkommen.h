@@ -3,6 +3,8 @@
 // in full, limited to the data, or limited and pruned.
 #pragma once
 
+#include <type_traits>
+
 #include "runtime/control/RtDaten.h"
 #include "runtime/control/RuntimeController.h"
 #include "runtime/core/FeldReferenz.h"
@@ -35,11 +37,18 @@ inline void schraenkeEin(const RuntimeController& c, GebundeneFeldReferenz& gebu
 }
 
 // A repeatable reference is bound to the state and walked the given way; any other
-// stands for its one identifier.
+// stands for its one identifier, or for its one address on the stack when the
+// visit also takes an EinfacheAdresse and the reference is simple.
 template <typename Besuch>
 bool besuche(const RuntimeController& c, const IterationState& zustand, const FeldReferenz& referenz, Weg weg,
              Besuch&& besuch) {
     if (!referenz.isRepeatable()) {
+        if constexpr (std::is_invocable_v<Besuch&, const EinfacheAdresse&>) {
+            EinfacheAdresse adresse;
+            if (adresse.loeseAuf(referenz, zustand)) {
+                return besuch(adresse);
+            }
+        }
         return besuch(c.getRtInternalIdentifier(zustand, referenz));
     }
     GebundeneFeldReferenz gebunden(referenz, zustand);

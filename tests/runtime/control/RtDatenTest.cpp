@@ -19,6 +19,11 @@ RtInternalIdentifier id(const char* pfad, Indizes indizes, std::int32_t usb = -2
     return RtInternalIdentifier(pfad, std::move(indizes), usb);
 }
 
+AdressSicht sicht(const RtInternalIdentifier& identifier) {
+    return AdressSicht{identifier.getPfad(), identifier.getIndices(), identifier.getUsb(),
+                       pfadHash(identifier.getPfad())};
+}
+
 class RtDatenTest : public ::testing::Test {
 protected:
     testmeta::Pemoartig typ;
@@ -154,6 +159,15 @@ TEST_F(RtDatenTest, FormalErrorsMarkTheGroupsAboveButNeverTheSiblings) {
     }
     EXPECT_EQ(daten.getWert(geschwister), "5");
     EXPECT_FALSE(daten.hatWert(fehlendesGeschwister));
+    // The rules' address views find what the identifiers find.
+    for (const RtInternalIdentifier& adresse : {abgelehnt, gruppe, geschwister, fehlendesGeschwister}) {
+        SCOPED_TRACE(adresse.getPfad());
+        for (const bool mitContainern : {false, true}) {
+            EXPECT_EQ(daten.hatFormalenFehler(sicht(adresse), mitContainern),
+                      daten.hatFormalenFehler(adresse, mitContainern));
+        }
+        EXPECT_EQ(daten.finde(sicht(adresse)) != nullptr, daten.hatWert(adresse));
+    }
 
     daten.setzeFormalenFehler(geschwister);
     FormaleFehlerMenge menge;

@@ -8,6 +8,7 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "runtime/control/DatenImpl.h"
+#include "runtime/control/FeldReferenzBuilder.h"
 #include "runtime/control/MainValidatorController.h"
 #include "runtime/control/RegelTestUmgebung.h"
 #include "runtime/control/RtDaten.h"
@@ -108,6 +109,45 @@ TEST_F(RuntimeControllerTest, DatesAndRunWideValues) {
     EXPECT_EQ(controller.getMaxIndex(7), 1);
     const WRURationalNumber usb = controller.anzahlUsbInstanzen();
     EXPECT_TRUE(usb.mayBeGreater());
+}
+
+// Reads through a simple reference resolve its one address without building the
+// identifier; they answer as the reads at that identifier, flags included, also for
+// an attribute, a formally invalid and a missing field.
+TEST_F(RuntimeControllerTest, ReferenceReadsAnswerAsIdentifierReads) {
+    const IterationState zustand({-2, 1, 1, 1, 2}, "");
+    const auto ref = [](const char* name, std::int32_t zeile, const char* attribut = "") {
+        return FeldReferenzBuilder().setFeld(name).setRelativ(1).setUsb(-2).addIndex(1).addIndex(1).addIndex(1)
+            .addIndex(zeile).setAttribut(attribut).build();
+    };
+    const auto gleich = [](const WRUValue& a, const WRUValue& b) {
+        EXPECT_EQ(a.isUndefined(), b.isUndefined());
+        EXPECT_EQ(a.isUnknown(), b.isUnknown());
+        EXPECT_EQ(a.hasValue(), b.hasValue());
+    };
+    const std::vector<FeldReferenz> faelle = {ref("Name", 1), ref("Kz42", 1), ref("Kz43", 1), ref("Datum", 1),
+                                              ref("Positiv", 1), ref("Art", 1), ref("Kz42", -1), ref("Name", 1, "Text")};
+    for (const FeldReferenz& r : faelle) {
+        SCOPED_TRACE(r.getPfad() + "/" + r.getAttribut());
+        ASSERT_TRUE(r.istEinfach());
+        const RtInternalIdentifier id = controller.getRtInternalIdentifier(zustand, r);
+        const WRUString text = controller.getString(zustand, r);
+        EXPECT_EQ(text.getText(), controller.getString(id).getText());
+        gleich(text, controller.getString(id));
+        const WRURationalNumber zahl = controller.getZahl(zustand, r);
+        EXPECT_EQ(zahl.getWert().toString(), controller.getZahl(id).getWert().toString());
+        gleich(zahl, controller.getZahl(id));
+        EXPECT_EQ(controller.getDatum(zustand, r).getWert(), controller.getDatum(id).getWert());
+        gleich(controller.getDatum(zustand, r), controller.getDatum(id));
+        gleich(controller.getLaenge(zustand, r), controller.getLaenge(id));
+        EXPECT_TRUE(controller.getLaenge(zustand, r) == controller.getLaenge(id));
+        EXPECT_TRUE(controller.getZahlAusTeilstring(zustand, r, 0, 2) == controller.getZahlAusTeilstring(id, 0, 2));
+        gleich(controller.getZahlAusTeilstring(zustand, r, 0, 2), controller.getZahlAusTeilstring(id, 0, 2));
+        const std::int32_t feldzustand = controller.getFeldzustand(id, false);
+        EXPECT_EQ(controller.istLeer(zustand, {r}) == True, feldzustand != FeldzustandMitWert);
+        EXPECT_EQ(controller.istVorhanden(zustand, {r}) == True, controller.getFeldzustand(id, true) != FeldzustandOhneWert);
+        EXPECT_EQ(controller.sindAlleLeer(zustand, {r}) == True, feldzustand != FeldzustandMitWert);
+    }
 }
 
 }  // namespace

@@ -61,6 +61,53 @@ TEST(GebundeneFeldReferenzTest, ParentStateFlagResolvesAgainstTheParent) {
     EXPECT_EQ(GebundeneFeldReferenz(ref, kind).ersterIdentifier().getIndices(), (Indizes{7}));
 }
 
+// A simple reference resolves on the stack to what its identifier holds; any
+// semantic part, a repeatable range or a wildcard taken from the state leaves it to
+// the identifier.
+TEST(GebundeneFeldReferenzTest, SimpleReferencesResolveAsTheirIdentifier) {
+    const IterationState eltern({-2, 7, 8}, "");
+    const IterationState zustand({3, 5, -4}, "S", &eltern);
+    struct Fall {
+        const char* name;
+        FeldReferenz referenz;
+        bool einfach;
+    };
+    const std::vector<Fall> faelle = {
+        {"fixed", referenz("Kz42", {{1, 1}, {2, 2}}), true},
+        {"from the state", referenz("Kz42", {{-1, -1}}, {-1, -1}), true},
+        {"wildcard from the state", referenz("Kz42", {{1, 1}, {-1, -1}}), false},
+        {"parent state", FeldReferenzBuilder().setFeld("F").setUsb(-1).addIndex(-1).addIndex(-1).setFlag(1).build(), true},
+        {"with attribute", FeldReferenzBuilder().setFeld("F").setUsb(-2).addIndex(1).setAttribut("A").build(), true},
+        {"repeatable", referenz("Kz42", {{1, 3}}), false},
+        {"semantic level", referenz("Kz42", {{-6, -6}}), false},
+        {"wildcard level", referenz("Kz42", {{-4, -4}}), false},
+        {"literal template",
+         FeldReferenzBuilder().setFeld("F").setUsb(-2).addIndex(1).setSemanticIndexTemplate(std::string("L")).build(),
+         false},
+        {"no levels", FeldReferenz(), true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EinfacheAdresse adresse;
+        ASSERT_EQ(adresse.loeseAuf(fall.referenz, zustand), fall.einfach);
+        if (!fall.einfach) {
+            continue;
+        }
+        const RtInternalIdentifier id = resolveSingleIdentifier(fall.referenz, zustand);
+        ASSERT_TRUE(id.getSemanticIndexSpec().isNone());
+        const AdressSicht sicht = adresse.sicht();
+        EXPECT_EQ(sicht.pfad, id.getPfad());
+        EXPECT_EQ(Indizes(sicht.indices.begin(), sicht.indices.end()), id.getIndices());
+        EXPECT_EQ(sicht.usb, id.getUsb());
+        EXPECT_EQ(adresse.getAttribut(), id.getAttribut());
+        EXPECT_TRUE(id == sicht);
+        EXPECT_EQ(IdentifierHash{}(id), IdentifierHash{}(sicht));
+    }
+    EinfacheAdresse zuKurz;
+    EXPECT_THROW(zuKurz.loeseAuf(referenz("Kz42", {{-1, -1}, {-1, -1}}), IterationState({-2, 3}, "")),
+                 std::invalid_argument);
+}
+
 TEST(GebundeneFeldReferenzTest, LayerSpecsAndIdentifiersAtState) {
     EXPECT_EQ(resolveLayerSpecs({{-2, -2}, {-1, -1}, {1, 4}}, {-2, 6}),
               (std::vector<LayerSpec>{{-2, -2}, {6, 6}, {1, 4}}));

@@ -21,6 +21,11 @@ RtInternalIdentifier mitSpec(const SemanticIndexSpec& indexSpec) {
     return RtInternalIdentifier("Kz42", {1, IndexWildcard}, -2, "", indexSpec);
 }
 
+// The identifier's path, indices and sub-area number as a view.
+AdressSicht sicht(const RtInternalIdentifier& id) {
+    return AdressSicht{id.getPfad(), id.getIndices(), id.getUsb(), pfadHash(id.getPfad())};
+}
+
 TEST(RtInternalIdentifierTest, TheAttributeTakesNoPartInEqualityOrderOrHash) {
     const RtInternalIdentifier plain = mitAttribut("");
     const RtInternalIdentifier column = mitAttribut("Betrag");
@@ -61,7 +66,35 @@ TEST(RtInternalIdentifierTest, OrdersByShapeBeforeContent) {
         EXPECT_TRUE(c.smaller < c.larger) << c.name;
         EXPECT_FALSE(c.larger < c.smaller) << c.name;
         EXPECT_FALSE(c.smaller == c.larger) << c.name;
+        // An address view orders as the identifier of its parts without semantic
+        // index, so a set of identifiers is searched with it in the same order.
+        if (c.smaller.getSemanticIndexSpec().isNone()) {
+            EXPECT_TRUE(sicht(c.smaller) < c.larger) << c.name;
+            EXPECT_FALSE(c.larger < sicht(c.smaller)) << c.name;
+            EXPECT_FALSE(c.smaller < sicht(c.smaller) || sicht(c.smaller) < c.smaller) << c.name;
+            EXPECT_TRUE(c.smaller == sicht(c.smaller)) << c.name;
+        }
+        if (c.larger.getSemanticIndexSpec().isNone()) {
+            EXPECT_TRUE(c.smaller < sicht(c.larger)) << c.name;
+            EXPECT_FALSE(sicht(c.larger) < c.smaller) << c.name;
+        } else {
+            EXPECT_TRUE(sicht(c.larger) < c.larger) << c.name;
+            EXPECT_FALSE(c.larger == sicht(c.larger)) << c.name;
+        }
     }
+}
+
+// The data store's cheaper hash agrees between an identifier and its view, and
+// ignores the attribute and the semantic index.
+TEST(RtInternalIdentifierTest, ViewsHashAsTheirIdentifiers) {
+    const IdentifierHash hash;
+    const RtInternalIdentifier id("Kz42", {1, 1, 1, 1}, -2);
+    EXPECT_EQ(hash(id), hash(sicht(id)));
+    EXPECT_EQ(hash(mitAttribut("")), hash(mitAttribut("Betrag")));
+    EXPECT_EQ(hash(mitSpec(SemanticIndexSpec())), hash(mitSpec(SemanticIndexSpec(std::string("DE")))));
+    EXPECT_NE(hash(id), hash(RtInternalIdentifier("Kz42", {1, 1, 1, 2}, -2)));
+    EXPECT_NE(hash(id), hash(RtInternalIdentifier("Kz42", {1, 1, 1, 1}, 1)));
+    EXPECT_NE(hash(id), hash(RtInternalIdentifier("Kz43", {1, 1, 1, 1}, -2)));
 }
 
 TEST(RtInternalIdentifierTest, SpecsCompareByContent) {
