@@ -42,10 +42,6 @@ RtDaten::RtDaten(const IMetaDataValidierung& meta, const ValidierungsModus* modu
       semanticIndexMap_(meta),
       maxIndexProEbene_{1} {}
 
-std::string RtDaten::topElement(const RtInternalIdentifier& identifier) const {
-    return erstesPfadelement(meta_.getPfadName(identifier.getPfad()));
-}
-
 void RtDaten::speichereWert(const RtInternalIdentifier& identifier, std::string text, std::string konvertiert) {
     semanticIndexMap_.putValue(identifier, konvertiert);
     registriereIdentifier(identifier);
@@ -55,11 +51,9 @@ void RtDaten::speichereWert(const RtInternalIdentifier& identifier, std::string 
 void RtDaten::registriereIdentifier(const RtInternalIdentifier& identifier) {
     const std::vector<std::int32_t>& indices = identifier.getIndices();
     std::size_t ebenen = indices.size();
+    // A field's last index is its row: it counts towards the last level only.
     if (meta_.istFeldEindeutig(identifier.getPfad()) && !indices.empty()) {
-        const std::int32_t letzter = indices.back();
-        std::int32_t& bisher = letzteIndizes_[identifier.getPfad()][instanceKey(identifier)];
-        bisher = std::max(bisher, letzter);
-        maxLetzteEbene_ = std::max(maxLetzteEbene_, letzter);
+        maxLetzteEbene_ = std::max(maxLetzteEbene_, indices.back());
         ebenen = indices.size() - 1;
     }
     if (maxIndexProEbene_.size() < ebenen) {
@@ -73,7 +67,12 @@ void RtDaten::registriereIdentifier(const RtInternalIdentifier& identifier) {
         hatUsbFelder_ = true;
     }
     if (!indices.empty()) {
-        usbInstanzen_[topElement(identifier)][identifier.getUsb()].insert(indices.front());
+        const std::string_view top = erstesPfadelementSicht(meta_.getPfadName(identifier.getPfad()));
+        auto instanzen = usbInstanzen_.find(top);
+        if (instanzen == usbInstanzen_.end()) {
+            instanzen = usbInstanzen_.emplace(std::string(top), UsbInstanzen()).first;
+        }
+        instanzen->second[identifier.getUsb()].insert(indices.front());
     }
     existenzIndex_.add(identifier);
 }

@@ -110,15 +110,13 @@ private:
     const Wert* finde(const RtInternalIdentifier& identifier) const;
     void registriereIdentifier(const RtInternalIdentifier& identifier);
     void markiereFormalenFehler(const RtInternalIdentifier& identifier);
-    std::string topElement(const RtInternalIdentifier& identifier) const;
 
-    std::map<std::string, std::map<std::vector<std::int32_t>, std::int32_t>> letzteIndizes_;
     Werte werte_;
     Identifikatoren formaleFehler_;
     std::set<RtExternalIdentifier> formaleFehlerExtern_;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     std::int32_t maxLetzteEbene_;
-    std::map<std::string, UsbInstanzen> usbInstanzen_;
+    std::map<std::string, UsbInstanzen, std::less<>> usbInstanzen_;
     const IDaten* daten_;
     Bedingungen applikationsBedingungen_;
     const IMetaDataValidierung& meta_;

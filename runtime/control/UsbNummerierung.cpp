@@ -26,11 +26,15 @@ const std::int32_t* finde(const UsbNummerierung::Nummern& nummern, std::int32_t 
 }  // namespace
 
 std::string erstesPfadelement(const std::string& pfadName) {
+    return std::string(erstesPfadelementSicht(pfadName));
+}
+
+std::string_view erstesPfadelementSicht(std::string_view pfadName) {
     if (pfadName.empty()) {
         throw std::out_of_range("invalid string position");
     }
     const std::size_t ende = pfadName.find('/', 1);
-    return pfadName.substr(1, ende == std::string::npos ? std::string::npos : ende - 1);
+    return pfadName.substr(1, ende == std::string_view::npos ? std::string_view::npos : ende - 1);
 }
 
 UsbNummerierung::UsbNummerierung(const IMetaDataValidierung& meta)

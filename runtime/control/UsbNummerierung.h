@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace mirtakrules_51_0 {
 
@@ -57,5 +58,7 @@ private:
 // (the leading "/") up to the next "/", so "/A/B/C" gives "A". An empty path has no
 // element and throws std::out_of_range.
 std::string erstesPfadelement(const std::string& pfadName);
+// The same as a view into the path name.
+std::string_view erstesPfadelementSicht(std::string_view pfadName);
 
 }  // namespace mirtakrules_51_0

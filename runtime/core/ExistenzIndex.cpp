@@ -1,12 +1,18 @@
 #include "runtime/core/ExistenzIndex.h"
 
+#include <algorithm>
+
 #include "runtime/core/IndexCodes.h"
 #include "runtime/core/RtInternalIdentifier.h"
 
 namespace mirtakrules_51_0 {
 
-std::size_t ExistenzIndex::KeyHash::operator()(const std::vector<std::int32_t>& key) const {
+std::size_t ExistenzIndex::KeyHash::operator()(std::span<const std::int32_t> key) const {
     return static_cast<std::size_t>(hashIndices(key));
+}
+
+bool ExistenzIndex::KeyGleich::operator()(std::span<const std::int32_t> a, std::span<const std::int32_t> b) const {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
 void ExistenzIndex::add(const RtInternalIdentifier& identifier) {
@@ -14,12 +20,16 @@ void ExistenzIndex::add(const RtInternalIdentifier& identifier) {
     if (ebenen_.size() < indices.size() + 1) {
         ebenen_.resize(indices.size() + 1);
     }
-    std::vector<std::int32_t> key{identifier.getUsb()};
-    key.reserve(indices.size() + 1);
-    ebenen_[0].insert(key);
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        key.push_back(indices[i]);
-        ebenen_[i + 1].insert(key);
+    // Each prefix [usb, first i indices] is read from one buffer; only a new one is copied.
+    std::vector<std::int32_t>& key = schluesselPuffer_;
+    key.assign(1, identifier.getUsb());
+    key.insert(key.end(), indices.begin(), indices.end());
+    for (std::size_t laenge = 1; laenge <= key.size(); ++laenge) {
+        const std::span<const std::int32_t> prefix(key.data(), laenge);
+        KeySet& ebene = ebenen_[laenge - 1];
+        if (ebene.find(prefix) == ebene.end()) {
+            ebene.emplace(prefix.begin(), prefix.end());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <set>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -24,10 +25,16 @@ public:
     bool contains(const std::vector<std::int32_t>& key, std::int32_t ebene);
 
 private:
+    // Keys are also looked up as spans, so that a known key costs no copy.
     struct KeyHash {
-        std::size_t operator()(const std::vector<std::int32_t>& key) const;
+        using is_transparent = void;
+        std::size_t operator()(std::span<const std::int32_t> key) const;
     };
-    using KeySet = std::unordered_set<std::vector<std::int32_t>, KeyHash>;
+    struct KeyGleich {
+        using is_transparent = void;
+        bool operator()(std::span<const std::int32_t> a, std::span<const std::int32_t> b) const;
+    };
+    using KeySet = std::unordered_set<std::vector<std::int32_t>, KeyHash, KeyGleich>;
 
     bool enthaelt(const std::vector<std::int32_t>& key) const;
     void ergaenzeWildcards(std::size_t position);
@@ -35,6 +42,7 @@ private:
     // Set i holds the keys of length i + 1.
     std::vector<KeySet> ebenen_;
     std::set<std::int32_t> wildcardPositionen_;
+    std::vector<std::int32_t> schluesselPuffer_;
 };
 
 }  // namespace mirtakrules_51_0
