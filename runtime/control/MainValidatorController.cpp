@@ -61,7 +61,7 @@ bool istGanzzahl(const std::string& text) {
 
 // The state's index at a level; "" for a level it does not have.
 std::string indexText(const IterationState& zustand, std::size_t ebene) {
-    const std::vector<std::int32_t>& indizes = zustand.getIndices();
+    const IndexVektor& indizes = zustand.getIndices();
     return ebene < indizes.size() ? toString(indizes[ebene]) : std::string();
 }
 
@@ -69,7 +69,7 @@ std::string indexText(const IterationState& zustand, std::size_t ebene) {
 std::string verschobenerIndex(const std::string& token, const IterationState& zustand) {
     const std::size_t zeichen = token.find_first_of("+-");
     const std::int64_t abstand = std::stoll(token.substr(zeichen + 1));
-    const std::vector<std::int32_t>& indizes = zustand.getIndices();
+    const IndexVektor& indizes = zustand.getIndices();
     if (indizes.empty()) {
         return "0";
     }
@@ -220,7 +220,7 @@ std::string MainValidatorController::loeseToken(const std::string& token, const 
         return "$";
     }
     if (token == "#LfdNr.AnlageNBez") {
-        const std::vector<std::int32_t>& indizes = zustand.getIndices();
+        const IndexVektor& indizes = zustand.getIndices();
         if (indizes.size() < 2) {
             return std::string();
         }
@@ -242,7 +242,7 @@ std::string MainValidatorController::loeseToken(const std::string& token, const 
         }
         const GebundeneFeldReferenz gebunden(parseFeldReferenz(rest), zustand);
         const RtInternalIdentifier aufgeloest = getDaten().resolveSemanticIndex(gebunden.ersterIdentifier());
-        const std::vector<std::int32_t>& indizes = aufgeloest.getIndices();
+        const IndexVektor& indizes = aufgeloest.getIndices();
         if (indizes.empty()) {
             return std::string();
         }

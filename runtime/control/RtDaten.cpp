@@ -18,7 +18,7 @@ namespace mirtakrules_51_0 {
 
 namespace {
 
-std::size_t ersteWildcard(const std::vector<std::int32_t>& indices) {
+std::size_t ersteWildcard(const IndexVektor& indices) {
     return static_cast<std::size_t>(std::find(indices.begin(), indices.end(), IndexWildcard) - indices.begin());
 }
 
@@ -49,7 +49,7 @@ void RtDaten::speichereWert(const RtInternalIdentifier& identifier, std::string 
 }
 
 void RtDaten::registriereIdentifier(const RtInternalIdentifier& identifier) {
-    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const IndexVektor& indices = identifier.getIndices();
     std::size_t ebenen = indices.size();
     // A field's last index is its row: it counts towards the last level only.
     if (meta_.istFeldEindeutig(identifier.getPfad()) && !indices.empty()) {
@@ -155,7 +155,7 @@ RtInternalIdentifier RtDaten::resolveSemanticIndex(const RtInternalIdentifier& i
     if (identifier.getSemanticIndexSpec().isNone()) {
         return identifier;
     }
-    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const IndexVektor& indices = identifier.getIndices();
     const std::size_t position = ersteWildcard(indices);
     if (position == indices.size()) {
         return ohneSemantischenIndex(identifier);
@@ -182,7 +182,7 @@ bool RtDaten::hatSemanticIndexEintrag(const RtInternalIdentifier& identifier) co
 }
 
 RtInternalIdentifier RtDaten::getSemanticIndexFeld(const RtInternalIdentifier& identifier) const {
-    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const IndexVektor& indices = identifier.getIndices();
     const std::size_t position = ersteWildcard(indices);
     const std::string gruppe = pathPrefix(meta_.getPfadName(identifier.getPfad()), position);
     const std::vector<const IMetaFeld*>* felder = meta_.getIndexFields(gruppe);
@@ -220,8 +220,8 @@ std::vector<std::string> RtDaten::getSemanticIndexWerte(const std::vector<std::s
 
 RtExternalIdentifier RtDaten::toExternalIdentifier(const RtInternalIdentifier& identifier) const {
     const RtInternalIdentifier aufgeloest = resolveSemanticIndex(identifier);
-    return RtExternalIdentifier(meta_.getPfadName(identifier.getPfad()), aufgeloest.getIndices(),
-                                usbNummerierung_.externeUsb(aufgeloest));
+    return RtExternalIdentifier(meta_.getPfadName(identifier.getPfad()),
+                                std::vector<std::int32_t>(aufgeloest.getIndices()), usbNummerierung_.externeUsb(aufgeloest));
 }
 
 std::int32_t RtDaten::getMaxIndex(std::int32_t ebene) const {

@@ -379,7 +379,7 @@ ValidationResult RuntimeController::sindWiederholungenEindeutig(const IterationS
     if (!cache.istGefuellt()) {
         // The group: the state's row with the given layers and the last layer opened
         // up to what the data hold.
-        std::vector<std::int32_t> von = zustand.getIndices();
+        std::vector<std::int32_t> von(zustand.getIndices().begin(), zustand.getIndices().end());
         std::vector<std::int32_t> bis = von;
         for (const std::int32_t ebene : ebenen) {
             if (ebene >= 0 && static_cast<std::size_t>(ebene) < von.size()) {
@@ -401,14 +401,14 @@ ValidationResult RuntimeController::sindWiederholungenEindeutig(const IterationS
             }
             for (const auto& [indizes, frueher] : zeilen) {
                 if (vergleicheZeilenSchluessel(frueher, schluessel) != True) {
-                    cache.add(indizes, zeile.getIndices());
+                    cache.add(indizes, RepetitionNotUniqueErrorCache::Indizes(zeile.getIndices()));
                 }
             }
-            zeilen.emplace_back(zeile.getIndices(), std::move(schluessel));
+            zeilen.emplace_back(RepetitionNotUniqueErrorCache::Indizes(zeile.getIndices()), std::move(schluessel));
         }
         cache.setGefuellt();
     }
-    return cache.enthaelt(zustand.getIndices()) ? False : True;
+    return cache.enthaelt(RepetitionNotUniqueErrorCache::Indizes(zustand.getIndices())) ? False : True;
 }
 
 ValidationResult RuntimeController::entsprichtTyp(const IterationState& zustand, const FeldReferenz& referenz,

@@ -16,7 +16,7 @@ bool ExistenzIndex::KeyGleich::operator()(std::span<const std::int32_t> a, std::
 }
 
 void ExistenzIndex::add(const RtInternalIdentifier& identifier) {
-    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const IndexVektor& indices = identifier.getIndices();
     if (ebenen_.size() < indices.size() + 1) {
         ebenen_.resize(indices.size() + 1);
     }
@@ -28,7 +28,7 @@ void ExistenzIndex::add(const RtInternalIdentifier& identifier) {
         const std::span<const std::int32_t> prefix(key.data(), laenge);
         KeySet& ebene = ebenen_[laenge - 1];
         if (ebene.find(prefix) == ebene.end()) {
-            ebene.emplace(prefix.begin(), prefix.end());
+            ebene.emplace(prefix);
         }
     }
 }
@@ -37,16 +37,17 @@ bool ExistenzIndex::enthaelt(const std::vector<std::int32_t>& key) const {
     if (key.empty() || key.size() > ebenen_.size()) {
         return false;
     }
-    return ebenen_[key.size() - 1].count(key) > 0;
+    return ebenen_[key.size() - 1].count(std::span<const std::int32_t>(key)) > 0;
 }
 
 void ExistenzIndex::ergaenzeWildcards(std::size_t position) {
     for (std::size_t i = position; i < ebenen_.size(); ++i) {
-        std::vector<std::vector<std::int32_t>> kopien;
+        std::vector<IndexVektor> kopien;
         kopien.reserve(ebenen_[i].size());
-        for (const std::vector<std::int32_t>& key : ebenen_[i]) {
-            kopien.push_back(key);
-            kopien.back()[position] = IndexWildcard;
+        for (const IndexVektor& key : ebenen_[i]) {
+            std::vector<std::int32_t> kopie(key.begin(), key.end());
+            kopie[position] = IndexWildcard;
+            kopien.emplace_back(kopie);
         }
         ebenen_[i].insert(kopien.begin(), kopien.end());
     }

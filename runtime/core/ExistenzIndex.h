@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/core/IndexVektor.h"
+
 namespace mirtakrules_51_0 {
 
 class RtInternalIdentifier;
@@ -34,7 +36,7 @@ private:
         using is_transparent = void;
         bool operator()(std::span<const std::int32_t> a, std::span<const std::int32_t> b) const;
     };
-    using KeySet = std::unordered_set<std::vector<std::int32_t>, KeyHash, KeyGleich>;
+    using KeySet = std::unordered_set<IndexVektor, KeyHash, KeyGleich>;
 
     bool enthaelt(const std::vector<std::int32_t>& key) const;
     void ergaenzeWildcards(std::size_t position);

@@ -14,7 +14,7 @@ namespace {
 const char* const kZustandUnzureichend =
     "given iteration state is insufficient to resolve all iterations in given layer spec";
 
-std::int32_t zustandsIndex(const std::vector<std::int32_t>& indizes, std::size_t position) {
+std::int32_t zustandsIndex(const IndexVektor& indizes, std::size_t position) {
     if (position >= indizes.size()) {
         throw std::invalid_argument(kZustandUnzureichend);
     }
@@ -38,8 +38,7 @@ const IterationState& basisZustand(const IterationState& zustand, bool useParent
 
 }  // namespace
 
-std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs,
-                                         const std::vector<std::int32_t>& zustandIndizes) {
+std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs, const IndexVektor& zustandIndizes) {
     std::vector<LayerSpec> resolved;
     resolved.reserve(specs.size());
     for (std::size_t i = 0; i < specs.size(); ++i) {
@@ -98,7 +97,7 @@ bool EinfacheAdresse::loeseAuf(const FeldReferenz& referenz, const IterationStat
 
 RtInternalIdentifier identifierAtState(const std::string& path, const IterationState& kombination,
                                        const std::string& attribute, const SemanticIndexSpec& indexSpec) {
-    const std::vector<std::int32_t>& alle = kombination.getIndices();
+    const IndexVektor& alle = kombination.getIndices();
     std::vector<std::int32_t> indizes(alle.empty() ? alle.end() : alle.begin() + 1, alle.end());
     SemanticIndexSpec vorbereitet;
     for (std::int32_t& index : indizes) {

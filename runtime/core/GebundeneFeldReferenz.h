@@ -23,8 +23,7 @@ class RtDaten;
 
 // Every range starting at "e" takes the state's index at the same position;
 // std::invalid_argument when the state has none there.
-std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs,
-                                         const std::vector<std::int32_t>& zustandIndizes);
+std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs, const IndexVektor& zustandIndizes);
 // The one identifier a non-repeatable reference names in the state; a repeatable
 // index range throws std::invalid_argument.
 RtInternalIdentifier resolveSingleIdentifier(const FeldReferenz& referenz, const IterationState& zustand);

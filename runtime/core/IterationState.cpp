@@ -5,11 +5,10 @@
 
 namespace mirtakrules_51_0 {
 
-IterationState::IterationState(std::vector<std::int32_t> indices, std::string semanticValue)
+IterationState::IterationState(IndexVektor indices, std::string semanticValue)
     : IterationState(std::move(indices), std::move(semanticValue), nullptr) {}
 
-IterationState::IterationState(std::vector<std::int32_t> indices, std::string semanticValue,
-                               const IterationState* parent)
+IterationState::IterationState(IndexVektor indices, std::string semanticValue, const IterationState* parent)
     : indices_(std::move(indices)), semanticValue_(std::move(semanticValue)), parent_(parent) {}
 
 std::int32_t IterationState::getLastIndex() const {

@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/IndexVektor.h"
+
 namespace mirtakrules_51_0 {
 
 class IterationState {
 public:
     // Entry 0 of the indices is the sub-area number, entry k the occurrence at
     // index level k - 1.
-    IterationState(std::vector<std::int32_t> indices, std::string semanticValue);
+    IterationState(IndexVektor indices, std::string semanticValue);
     // The parent is not owned and must outlive the state.
-    IterationState(std::vector<std::int32_t> indices, std::string semanticValue,
-                   const IterationState* parent);
+    IterationState(IndexVektor indices, std::string semanticValue, const IterationState* parent);
     IterationState(const IterationState&) = default;
     IterationState(IterationState&&) noexcept = default;
     IterationState& operator=(const IterationState&) = default;
@@ -26,7 +27,7 @@ public:
 
     // std::out_of_range beyond the indices.
     std::int32_t getIndex(std::size_t position) const { return indices_.at(position); }
-    const std::vector<std::int32_t>& getIndices() const { return indices_; }
+    const IndexVektor& getIndices() const { return indices_; }
     const IterationState* getParent() const { return parent_; }
     const std::string& getSemanticValue() const { return semanticValue_; }
     // The innermost index; std::out_of_range for a state without indices.
@@ -36,7 +37,7 @@ public:
     void swap(IterationState& other) noexcept;
 
 private:
-    std::vector<std::int32_t> indices_;
+    IndexVektor indices_;
     std::string semanticValue_;
     const IterationState* parent_;
 };

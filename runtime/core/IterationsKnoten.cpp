@@ -46,7 +46,7 @@ std::int64_t IterationsKnoten::getAnzahlKombinationen() const {
 
 void IterationsKnoten::baueMitgliedCursors() {
     mitgliedCursors_.clear();
-    const std::vector<std::int32_t>& schluesselIndizes = schluesselKombination_->getIndices();
+    const IndexVektor& schluesselIndizes = schluesselKombination_->getIndices();
     for (GebundeneFeldReferenz& mitglied : mitglieder_) {
         IterationsKontext& kontext = mitglied.getKontext();
         for (std::size_t ebene = 0; ebene < schluesselIndizes.size() && ebene < kontext.getAnzahlEbenen(); ++ebene) {

@@ -126,18 +126,38 @@ void SemanticIndexSpec::swap(SemanticIndexSpec& other) noexcept {
     literal_.swap(other.literal_);
 }
 
-RtInternalIdentifier::RtInternalIdentifier(std::string path, std::vector<std::int32_t> indices,
-                                           std::int32_t usb)
+RtInternalIdentifier::RtInternalIdentifier(std::string path, IndexVektor indices, std::int32_t usb)
     : usb_(usb), indices_(std::move(indices)), path_(std::move(path)) {}
 
-RtInternalIdentifier::RtInternalIdentifier(std::string path, std::vector<std::int32_t> indices,
-                                           std::int32_t usb, std::string attribute,
-                                           const SemanticIndexSpec& semanticIndex)
-    : usb_(usb),
-      indices_(std::move(indices)),
-      path_(std::move(path)),
-      semanticIndex_(semanticIndex),
-      attribute_(std::move(attribute)) {}
+RtInternalIdentifier::RtInternalIdentifier(std::string path, IndexVektor indices, std::int32_t usb,
+                                           std::string attribute, const SemanticIndexSpec& semanticIndex)
+    : usb_(usb), indices_(std::move(indices)), path_(std::move(path)) {
+    if (!attribute.empty() || !semanticIndex.isNone()) {
+        zusatz_ = std::make_unique<Zusatz>(Zusatz{semanticIndex, std::move(attribute)});
+    }
+}
+
+RtInternalIdentifier::RtInternalIdentifier(const RtInternalIdentifier& other)
+    : usb_(other.usb_),
+      indices_(other.indices_),
+      path_(other.path_),
+      zusatz_(other.zusatz_ ? std::make_unique<Zusatz>(*other.zusatz_) : nullptr) {}
+
+RtInternalIdentifier& RtInternalIdentifier::operator=(const RtInternalIdentifier& other) {
+    RtInternalIdentifier kopie(other);
+    *this = std::move(kopie);
+    return *this;
+}
+
+const SemanticIndexSpec& RtInternalIdentifier::getSemanticIndexSpec() const {
+    static const SemanticIndexSpec keiner;
+    return zusatz_ ? zusatz_->semanticIndex : keiner;
+}
+
+const std::string& RtInternalIdentifier::getAttribut() const {
+    static const std::string keines;
+    return zusatz_ ? zusatz_->attribute : keines;
+}
 
 bool operator==(const SemanticIndexSpec& a, const SemanticIndexSpec& b) {
     if (a.getKind() != b.getKind()) {
@@ -259,7 +279,7 @@ RtInternalIdentifier toInternalIdentifier(const RtExternalIdentifier& external,
 
 RtInternalIdentifier withIndex(const RtInternalIdentifier& identifier, std::size_t position,
                                std::int32_t value) {
-    std::vector<std::int32_t> indices = identifier.getIndices();
+    std::vector<std::int32_t> indices(identifier.getIndices().begin(), identifier.getIndices().end());
     indices.at(position) = value;
     return RtInternalIdentifier(identifier.getPfad(), std::move(indices), identifier.getUsb(),
                                 identifier.getAttribut(), SemanticIndexSpec());
@@ -273,7 +293,7 @@ std::optional<RtInternalIdentifier> containerIdentifier(const RtInternalIdentifi
     if (groupPath.empty()) {
         return std::nullopt;
     }
-    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const IndexVektor& indices = identifier.getIndices();
     const std::size_t kept = indices.size() > 1 ? indices.size() - 1 : indices.size();
     return RtInternalIdentifier(std::move(groupPath),
                                 std::vector<std::int32_t>(indices.begin(), indices.begin() + kept),
@@ -281,7 +301,7 @@ std::optional<RtInternalIdentifier> containerIdentifier(const RtInternalIdentifi
 }
 
 std::vector<std::int32_t> instanceKey(const RtInternalIdentifier& identifier) {
-    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const IndexVektor& indices = identifier.getIndices();
     std::vector<std::int32_t> key{identifier.getUsb()};
     if (!indices.empty()) {
         key.insert(key.end(), indices.begin(), indices.end() - 1);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/core/IndexCodes.h"
+#include "runtime/core/IndexVektor.h"
 
 namespace mirtakrules_51_0 {
 
@@ -58,30 +59,36 @@ private:
     std::string literal_;
 };
 
+// Most addresses have neither attribute nor semantic index: those two live apart,
+// made only when given, and the indices stay in the object.
 class RtInternalIdentifier {
 public:
-    RtInternalIdentifier(std::string path, std::vector<std::int32_t> indices, std::int32_t usb);
-    RtInternalIdentifier(std::string path, std::vector<std::int32_t> indices, std::int32_t usb,
-                         std::string attribute, const SemanticIndexSpec& semanticIndex);
-    RtInternalIdentifier(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier(std::string path, IndexVektor indices, std::int32_t usb);
+    RtInternalIdentifier(std::string path, IndexVektor indices, std::int32_t usb, std::string attribute,
+                         const SemanticIndexSpec& semanticIndex);
+    RtInternalIdentifier(const RtInternalIdentifier& other);
     RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
-    RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier& operator=(const RtInternalIdentifier& other);
     RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
-    virtual ~RtInternalIdentifier() = default;
+    ~RtInternalIdentifier() = default;
 
     std::int32_t getUsb() const { return usb_; }
-    const std::vector<std::int32_t>& getIndices() const { return indices_; }
+    const IndexVektor& getIndices() const { return indices_; }
     const std::string& getPfad() const { return path_; }
-    const SemanticIndexSpec& getSemanticIndexSpec() const { return semanticIndex_; }
+    const SemanticIndexSpec& getSemanticIndexSpec() const;
     // A column of the field's value table; "" means the plain value.
-    const std::string& getAttribut() const { return attribute_; }
+    const std::string& getAttribut() const;
 
 private:
+    struct Zusatz {
+        SemanticIndexSpec semanticIndex;
+        std::string attribute;
+    };
+
     std::int32_t usb_;
-    std::vector<std::int32_t> indices_;
+    IndexVektor indices_;
     std::string path_;
-    SemanticIndexSpec semanticIndex_;
-    std::string attribute_;
+    std::unique_ptr<Zusatz> zusatz_;
 };
 
 // An address without semantic index whose parts another object holds (a rule's

@@ -30,7 +30,7 @@ const std::string* textWert(const boost::any& wert) {
 // occurrence, for a field whose last index is its own occurrence in the group.
 bool teileInstanz(const RtInternalIdentifier& identifier, SemanticIndexMap::Instanz& eltern,
                   std::int32_t& vorkommen) {
-    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const IndexVektor& indices = identifier.getIndices();
     if (indices.size() < 2) {
         return false;
     }
@@ -66,7 +66,7 @@ void SemanticIndexMap::registerOccurrences(const RtInternalIdentifier& identifie
     }
     const std::string& pfad = metaDaten_.getPfadName(identifier.getPfad());
     const std::string gruppe = metaDaten_.istContainer(pfad) ? pfad : elternPfad(pfad);
-    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const IndexVektor& indices = identifier.getIndices();
     for (const std::string& indexFeld : indexFeldPfade(gruppe)) {
         const auto tiefe = static_cast<std::size_t>(std::count(indexFeld.begin(), indexFeld.end(), '/'));
         if (tiefe < 2 || tiefe - 2 >= indices.size()) {
@@ -205,7 +205,7 @@ std::set<RtInternalIdentifier> SemanticIndexMap::identifiersNeedingStandardValue
 bool isFormallyValid(const RtInternalIdentifier& identifier, const RtDaten& daten, bool mitContainern) {
     const auto fehlerhaft = [&](const RtInternalIdentifier& id) { return daten.hatFormalenFehler(id, mitContainern); };
     const SemanticIndexSpec& indexSpec = identifier.getSemanticIndexSpec();
-    const std::vector<std::int32_t>& indices = identifier.getIndices();
+    const IndexVektor& indices = identifier.getIndices();
     if (indexSpec.isNone()) {
         return !fehlerhaft(identifier);
     }
@@ -221,7 +221,7 @@ bool isFormallyValid(const RtInternalIdentifier& identifier, const RtDaten& date
         return false;
     }
     const RtInternalIdentifier aufgeloest = daten.resolveSemanticIndex(identifier);
-    const std::vector<std::int32_t>& aufgeloesteIndices = aufgeloest.getIndices();
+    const IndexVektor& aufgeloesteIndices = aufgeloest.getIndices();
     if (std::find(aufgeloesteIndices.begin(), aufgeloesteIndices.end(), IndexNotFound) != aufgeloesteIndices.end() &&
         daten.hatSemanticIndexEintrag(indexFeld)) {
         return false;
