@@ -194,7 +194,7 @@ void MainValidatorController::meldeFormalenFehler(const std::string& feldId, con
     const RtExternalIdentifier extern_ = getDaten().toExternalIdentifier(intern);
     std::string text = fehlerId == kPflichtfeldFehlerId ? getMeta().getPflichtfeldFehlertext(feldId)
                                                         : defaultFehlerLookup().getFehlertext(fehlerId);
-    const std::string wert = getDaten().getWert(getDaten().resolveSemanticIndex(intern));
+    const std::string wert = getDaten().getWert(intern);
     text = replaceAll(text, "$<fieldName>.Value$", wert);
     text = ersetzeFeldPlatzhalter(text, getDaten().getDaten(), &extern_, wert);
     kommando_.meldeFehler(getErgebnis(), extern_, fehlerSchluessel, text, true);

@@ -219,9 +219,13 @@ std::vector<std::string> RtDaten::getSemanticIndexWerte(const std::vector<std::s
 }
 
 RtExternalIdentifier RtDaten::toExternalIdentifier(const RtInternalIdentifier& identifier) const {
-    const RtInternalIdentifier aufgeloest = resolveSemanticIndex(identifier);
-    return RtExternalIdentifier(meta_.getPfadName(identifier.getPfad()),
-                                std::vector<std::int32_t>(aufgeloest.getIndices()), usbNummerierung_.externeUsb(aufgeloest));
+    const auto extern_ = [&](const RtInternalIdentifier& aufgeloest) {
+        return RtExternalIdentifier(meta_.getPfadName(identifier.getPfad()),
+                                    std::vector<std::int32_t>(aufgeloest.getIndices()),
+                                    usbNummerierung_.externeUsb(aufgeloest));
+    };
+    // Without semantic index the identifier is its own resolution.
+    return identifier.getSemanticIndexSpec().isNone() ? extern_(identifier) : extern_(resolveSemanticIndex(identifier));
 }
 
 std::int32_t RtDaten::getMaxIndex(std::int32_t ebene) const {

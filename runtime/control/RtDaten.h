@@ -57,7 +57,8 @@ public:
     // Null when nothing is stored at the address.
     const Wert* finde(const AdressSicht& adresse) const;
     const std::string& getWert(const RtInternalIdentifier& identifier) const;
-    // The stored form, passed through the address's attribute.
+    // The stored form, passed through the address's attribute; a semantic index is
+    // resolved first, as by every lookup.
     std::string getWertKonvertiert(const RtInternalIdentifier& identifier) const;
     bool hatWert(const RtInternalIdentifier& identifier) const;
     std::string wendeAttributAn(const RtInternalIdentifier& identifier, const std::string& konvertiert) const;

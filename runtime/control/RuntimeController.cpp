@@ -133,7 +133,7 @@ WRUString RuntimeController::getString(const RtInternalIdentifier& identifier) c
     if (!istAdressierbar(identifier, false)) {
         return UNDEFINED_STRING;
     }
-    std::string text = daten_.getWertKonvertiert(daten_.resolveSemanticIndex(identifier));
+    std::string text = daten_.getWertKonvertiert(identifier);
     return text.empty() ? UNKNOWN_STRING : alsWRUString(std::move(text));
 }
 
@@ -154,7 +154,7 @@ WRUString RuntimeController::getString(const IterationState& zustand, const Feld
 }
 
 std::string RuntimeController::getText(const RtInternalIdentifier& identifier) const {
-    return istAdressierbar(identifier, false) ? daten_.getWertKonvertiert(daten_.resolveSemanticIndex(identifier))
+    return istAdressierbar(identifier, false) ? daten_.getWertKonvertiert(identifier)
                                               : std::string();
 }
 
@@ -171,7 +171,7 @@ WRURationalNumber RuntimeController::getZahl(const IterationState& zustand, cons
 }
 
 WRURationalNumber RuntimeController::getZahlDirekt(const RtInternalIdentifier& identifier) const {
-    std::string text = daten_.getWertKonvertiert(daten_.resolveSemanticIndex(identifier));
+    std::string text = daten_.getWertKonvertiert(identifier);
     const WRUString wert = text.empty() ? UNKNOWN_STRING : alsWRUString(std::move(text));
     return WRURationalNumber::fromString(wert, negativErlaubt(meta_.getFormatDefinition(identifier.getPfad())));
 }
