@@ -1,5 +1,9 @@
 #include "runtime/core/DatePatterns.h"
 
+#include <array>
+#include <iterator>
+#include <utility>
+
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
 #include "runtime/core/Dates.h"
@@ -38,6 +42,90 @@ bool allDigits(const std::string& text) {
 
 std::string twoDigits(int value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// The fixed-width elements and the first digit each of them admits; the second
+// and further digits are any digit.
+struct FixedElement {
+    char letter;
+    std::size_t width;
+    char firstMax;
+};
+constexpr FixedElement kFixedElements[] = {{'d', 2, '3'}, {'M', 2, '1'}, {'y', 4, '9'},
+                                           {'H', 2, '2'}, {'m', 2, '5'}, {'s', 2, '5'}};
+
+const FixedElement* fixedElement(char letter) {
+    for (const FixedElement& e : kFixedElements) {
+        if (e.letter == letter) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+// A pattern made only of the elements dd, MM, yyyy, HH, mm and ss and of printable
+// separators that are no letters has a regular expression of fixed width, one
+// group per element and per separator (which matches any one character but a line
+// break). This reads such a pattern as parseNumbers reads the groups of that
+// expression, without building and running it: a separator position holding a
+// digit gives a number too, and the separators are expected in the pattern's
+// order. Any other pattern answers false, with `numbers` untouched.
+bool readFixedWidth(const std::string& value, const std::string& pattern, std::vector<std::uint16_t>& numbers) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        std::size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) {
+            ++run;
+        }
+        if (isPartLetter(c)) {
+            const FixedElement* element = fixedElement(c);
+            if (run != element->width) {
+                return false;
+            }
+        } else if (c < ' ' || c > '~' || c == '\'' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            return false;
+        }
+        width += run;
+        i += run;
+    }
+    if (value.size() != width) {
+        return true;
+    }
+    std::vector<std::uint16_t> read;
+    const std::string separators = separatorChars(pattern);
+    std::size_t nextSeparator = 0;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (!isPartLetter(c)) {
+            const char at = value[i];
+            if (at >= '0' && at <= '9') {
+                read.push_back(static_cast<std::uint16_t>(at - '0'));
+            } else if (at == separators[nextSeparator]) {
+                ++nextSeparator;
+            } else {
+                return true;
+            }
+            ++i;
+            continue;
+        }
+        const FixedElement& element = *fixedElement(c);
+        if (value[i] < '0' || value[i] > element.firstMax) {
+            return true;
+        }
+        std::uint16_t number = 0;
+        for (std::size_t k = 0; k < element.width; ++k) {
+            const char digit = value[i + k];
+            if (digit < '0' || digit > '9') {
+                return true;
+            }
+            number = static_cast<std::uint16_t>(number * 10 + (digit - '0'));
+        }
+        read.push_back(number);
+        i += element.width;
+    }
+    numbers = std::move(read);
+    return true;
 }
 
 // Reads `length` characters at `at` as an unsigned decimal number.
@@ -86,19 +174,25 @@ std::string partLetters(const std::string& pattern) {
     static constexpr Element kElements[] = {{'d', "dd", "d"}, {'M', "MM", "M"},
                                             {'y', "yyyy", nullptr}, {'H', "HH", nullptr},
                                             {'m', "mm", nullptr}, {'s', "ss", nullptr}};
-    std::map<std::size_t, char> byPosition;
+    // Each letter is found at a position of its own; at most six, sorted in place.
+    std::array<std::pair<std::size_t, char>, std::size(kElements)> byPosition{};
+    std::size_t found = 0;
     for (const Element& e : kElements) {
         std::size_t at = pattern.find(e.full);
         if (at == std::string::npos && e.shortForm != nullptr) {
             at = pattern.find(e.shortForm);
         }
         if (at != std::string::npos) {
-            byPosition.emplace(at, e.letter);
+            std::size_t i = found++;
+            for (; i > 0 && byPosition[i - 1].first > at; --i) {
+                byPosition[i] = byPosition[i - 1];
+            }
+            byPosition[i] = {at, e.letter};
         }
     }
     std::string letters;
-    for (const auto& [at, letter] : byPosition) {
-        letters += letter;
+    for (std::size_t i = 0; i < found; ++i) {
+        letters += byPosition[i].second;
     }
     return letters;
 }
@@ -131,9 +225,12 @@ const RegexPattern& patternToRegex(const std::string& pattern) {
 }
 
 std::vector<std::uint16_t> parseNumbers(const std::string& value, const std::string& pattern) {
+    std::vector<std::uint16_t> numbers;
+    if (readFixedWidth(value, pattern, numbers)) {
+        return numbers;
+    }
     const RegexPattern& regex = patternToRegex(pattern);
     RegexMatcher matcher(value, regex);
-    std::vector<std::uint16_t> numbers;
     if (!matcher.matchesAll()) {
         return numbers;
     }

@@ -35,6 +35,38 @@ TEST(DatePatternsTest, PatternElementsAndSeparators) {
     EXPECT_EQ(&patternToRegex("dd.MM.yyyy"), &patternToRegex("dd/MM/yyyy"));
 }
 
+// The numbers of a text read by its pattern's whole-text expression, one per
+// element and per separator position holding a digit; the separators are expected
+// in the pattern's order. Fixed-width patterns and the others answer alike.
+TEST(DatePatternsTest, ReadsTheNumbersOfEveryGroup) {
+    struct Fall {
+        const char* name;
+        const char* value;
+        const char* pattern;
+        std::vector<std::uint16_t> numbers;
+    };
+    const std::vector<Fall> faelle = {
+        {"fixed width", "17.05.2023", "dd.MM.yyyy", {17, 5, 2023}},
+        {"short elements", "7.5.2023", "d.M.yyyy", {7, 5, 2023}},
+        {"no separators", "20230517", "yyyyMMdd", {2023, 5, 17}},
+        {"a digit where a separator stands", "1705.2023", "dd.MM.yyyy", {}},
+        {"the digit counts as a number", "17.0512023", "dd.MM.yyyy", {17, 5, 1, 2023}},
+        {"separators in the pattern's order", "17/05.2023", "dd/MM.yyyy", {17, 5, 2023}},
+        {"a digit delays the expected separator", "1705/2023", "dd/MM.yyyy", {}},
+        {"first digit beyond the element", "17.25.2023", "dd.MM.yyyy", {}},
+        {"hours up to 29", "29:59", "HH:mm", {29, 59}},
+        {"too short", "17.05.202", "dd.MM.yyyy", {}},
+        {"too long", "17.05.20231", "dd.MM.yyyy", {}},
+        {"line break as separator", "17\n05", "dd\nMM", {}},
+        {"line break in a separator position", "17\n05", "dd.MM", {}},
+        {"two-byte character as separator", "17\xC3\xA9" "05", "dd.MM", {}},
+        {"quoted separator", "2023-05-17T08", "yyyy-MM-dd'T'HH", {2023, 5, 17, 8}},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(parseNumbers(fall.value, fall.pattern), fall.numbers) << fall.name;
+    }
+}
+
 struct ParseCase {
     std::string name;
     std::string value;
