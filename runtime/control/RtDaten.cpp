@@ -281,8 +281,12 @@ bool RtDaten::hatFormalenFehler(const RtInternalIdentifier& identifier, bool mit
 
 bool RtDaten::hatFormalenFehler(const AdressSicht& adresse, bool mitContainern) const {
     return (!formaleFehler_.empty() && formaleFehler_.find(adresse) != formaleFehler_.end()) ||
-           (mitContainern && !containerMitFormalemFehler_.empty() &&
-            containerMitFormalemFehler_.find(adresse) != containerMitFormalemFehler_.end());
+           (mitContainern && istContainerMitFormalemFehler(adresse));
+}
+
+bool RtDaten::istContainerMitFormalemFehler(const AdressSicht& adresse) const {
+    return !containerMitFormalemFehler_.empty() &&
+           containerMitFormalemFehler_.find(adresse) != containerMitFormalemFehler_.end();
 }
 
 void RtDaten::setzeFormalenFehler(const RtInternalIdentifier& identifier) {

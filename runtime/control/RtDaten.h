@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,8 @@ public:
     // Formal errors and conditions.
     bool hatFormalenFehler(const RtInternalIdentifier& identifier, bool mitContainern) const;
     bool hatFormalenFehler(const AdressSicht& adresse, bool mitContainern) const;
+    // Whether a formal error lies in a field below the group the address names.
+    bool istContainerMitFormalemFehler(const AdressSicht& adresse) const;
     // A field a rule found formally invalid: its value reads as undefined from now on.
     void setzeFormalenFehler(const RtInternalIdentifier& identifier);
     // Pointers into this store; valid while it lives.
@@ -105,8 +108,8 @@ public:
 
 private:
     using Werte = std::unordered_map<RtInternalIdentifier, Wert, IdentifierHash, IdentifierGleich>;
-    // Ordered by the identifiers' own order; also searched with address views.
-    using Identifikatoren = std::set<RtInternalIdentifier, std::less<>>;
+    // Also searched with address views; no one walks them.
+    using Identifikatoren = std::unordered_set<RtInternalIdentifier, IdentifierHash, IdentifierGleich>;
 
     const Wert* finde(const RtInternalIdentifier& identifier) const;
     void registriereIdentifier(const RtInternalIdentifier& identifier);

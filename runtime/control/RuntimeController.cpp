@@ -113,7 +113,10 @@ std::int32_t RuntimeController::getFeldzustand(const RtInternalIdentifier& ident
 
 // As for the address's identifier, whose semantic index is none.
 bool RuntimeController::istAdressierbar(const EinfacheAdresse& adresse, bool mitContainern) const {
-    return !daten_.hatFormalenFehler(adresse.sicht(), mitContainern && !meta_.istHModell());
+    const AdressSicht sicht = adresse.sicht();
+    // The metadata are asked about the H model only when a group's mark would count.
+    return !daten_.hatFormalenFehler(sicht, false) &&
+           !(mitContainern && daten_.istContainerMitFormalemFehler(sicht) && !meta_.istHModell());
 }
 
 std::int32_t RuntimeController::getFeldzustand(const EinfacheAdresse& adresse, bool mitContainern) const {
