@@ -111,7 +111,9 @@ void RtDaten::markiereFormalenFehler(const RtInternalIdentifier& identifier) {
 }
 
 void RtDaten::merkeUnbekanntesFeld(const RtExternalIdentifier& identifier) {
-    unbekannteFelder_.try_emplace(identifier.getPfad(), identifier);
+    if (unbekannteFelder_.find(identifier.getPfad()) == unbekannteFelder_.end()) {
+        unbekannteFelder_.emplace(identifier.getPfad(), UnbekanntesFeld{identifier.getIndizes(), identifier.getUsb()});
+    }
 }
 
 const RtDaten::Wert* RtDaten::finde(const RtInternalIdentifier& identifier) const {

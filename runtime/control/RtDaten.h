@@ -47,8 +47,17 @@ public:
     void setzeStandardwerte();
     void merkeFormalenFehler(const RtExternalIdentifier& identifier) { formaleFehlerExtern_.insert(identifier); }
     void uebernehmeFormaleFehler();
+    // The first occurrence of a field the metadata do not know, kept by its path:
+    // what its finding needs, its index count and whether it has a sub-area.
+    struct UnbekanntesFeld {
+        IndexVektor indizes;
+        std::int32_t usb;
+
+        const IndexVektor& getIndizes() const { return indizes; }
+        std::int32_t getUsb() const { return usb; }
+    };
     void merkeUnbekanntesFeld(const RtExternalIdentifier& identifier);
-    const std::map<std::string, RtExternalIdentifier>& getUnbekannteFelder() const { return unbekannteFelder_; }
+    const std::map<std::string, UnbekanntesFeld>& getUnbekannteFelder() const { return unbekannteFelder_; }
     UsbNummerierung& getUsbNummerierung() { return usbNummerierung_; }
     const UsbNummerierung& getUsbNummerierung() const { return usbNummerierung_; }
 
@@ -118,7 +127,7 @@ private:
     Werte werte_;
     Identifikatoren formaleFehler_;
     std::set<RtExternalIdentifier> formaleFehlerExtern_;
-    std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
+    std::map<std::string, UnbekanntesFeld> unbekannteFelder_;
     std::int32_t maxLetzteEbene_;
     std::map<std::string, UsbInstanzen, std::less<>> usbInstanzen_;
     const IDaten* daten_;
