@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -34,6 +35,8 @@ namespace rt = mirtakrules_51_0;
 namespace iface = plugin2::iface;
 
 namespace {
+
+constexpr std::string_view kTestDatumSchluesselVerwuerfelt = "dMcJdKdJgGdPdKdNgGjJnDmCmAiJnDmFnHnK";
 
 const char* const kAddWertVerweigert = "Die Methode 'addWert()' wird vom WRUDatenWrapper nicht unterstuetzt";
 
@@ -141,6 +144,8 @@ std::optional<std::uint32_t> meldeLeereKontexte(const WRUDaten& block, const rt:
 }
 
 }  // namespace
+
+const std::string kTestDatumSettingKey = util::unscramble(kTestDatumSchluesselVerwuerfelt);
 
 // ---- release-date condition ----
 

@@ -25,8 +25,9 @@ class ProcessingContext;
 class WruErgebnisAdapter;
 
 // Key of the host setting that holds a test date (YYYYMMDDhhmmss) to validate
-// against instead of the current time; messages call it 'test.datum'.
-inline constexpr const char* kTestDatumSettingKey = "tarq.wru.testdatum";
+// against instead of the current time; messages call it 'test.datum'. The module
+// holds it only scrambled and unscrambles it once, when it is loaded.
+extern const std::string kTestDatumSettingKey;
 // Key of the host setting with the comma-separated manufacturer ids whose real
 // cases may skip the release-date checks.
 inline constexpr const char* kPrivilegierteHerstellerSettingKey = "tarq.wru.privilegierteHersteller";

@@ -138,8 +138,8 @@ TEST_F(WruValidatorTest, TestDateSetting) {
     for (const Case& c : cases) {
         logger.clear();
         validator.called = false;
-        host.settings().texts.erase(kTestDatumSettingKey);
-        if (c.wert != nullptr) host.settings().texts[kTestDatumSettingKey] = c.wert;
+        host.settings().texts.erase("tarq.wru.testdatum");
+        if (c.wert != nullptr) host.settings().texts["tarq.wru.testdatum"] = c.wert;
         control.echtfall = c.echtfall;
         EXPECT_EQ(run(), c.code) << c.name;
         EXPECT_TRUE(logger.contains(c.message)) << c.name;

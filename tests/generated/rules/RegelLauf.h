@@ -95,7 +95,7 @@ inline std::vector<Befund> fuehreAus(const std::vector<Regel>& regeln, const std
         block.insertWert(tarq::wru2::WRUIdentifier(w.pfad, std::vector<std::int32_t>(ebenen, 1)), w.text);
     }
     tarq::plugin2::standin::HostObject host;
-    host.settings().texts[tarq::wru2::kTestDatumSettingKey] = testDatum;
+    host.settings().texts["tarq.wru.testdatum"] = testDatum;
     tarq::plugin2::standin::ControlData control;
     tarq::plugin2::standin::CollectingResultCollector ergebnis;
     RegelValidator validator(regeln);
