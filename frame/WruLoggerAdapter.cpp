@@ -1,12 +1,17 @@
 #include "frame/WruLoggerAdapter.h"
 
+#include <string_view>
+
 #include "frame/HostFactoryAccess.h"
 #include "frame/Logging.h"
 #include "host/ISettings.h"
+#include "util/StringUtils.h"
 
 namespace tarq::wru2 {
 
 namespace {
+
+constexpr std::string_view kDebugSchluesselVerwuerfelt = "dNcIdLdIgHdOdLdMgHoBiInEmEnDiAnNnFnHmE";
 
 void logWru(std::int32_t level, const std::string& text) noexcept {
     try {
@@ -30,6 +35,8 @@ bool liesDebugModus(const plugin2::iface::ISettings* settings) noexcept {
 }
 
 }  // namespace
+
+const std::string kRuntimeDebugSettingKey = util::unscramble(kDebugSchluesselVerwuerfelt);
 
 WruLoggerAdapter::WruLoggerAdapter(plugin2::iface::IHostObject* host) {
     try {

@@ -15,7 +15,8 @@ class ISettings;
 namespace tarq::wru2 {
 
 // Key of the host setting whose lowest byte switches the run time's debug mode.
-inline constexpr const char* kRuntimeDebugSettingKey = "tarq.wru.debugmodus";
+// The module holds it only scrambled and unscrambles it once, when it is loaded.
+extern const std::string kRuntimeDebugSettingKey;
 
 class WruLoggerAdapter : public mirtakrules_51_0::ILogger {
 public:

@@ -107,7 +107,7 @@ TEST_F(LoggingTest, WruLoggerAdapterDebugModeFromTheLowestByteOfTheSetting) {
     };
     for (const Case& c : cases) {
         plugin2::standin::HostObject host;
-        if (c.hasSetting) host.settings().integers[kRuntimeDebugSettingKey] = c.value;
+        if (c.hasSetting) host.settings().integers["tarq.wru.debugmodus"] = c.value;
         const WruLoggerAdapter adapter(&host);
         EXPECT_EQ(adapter.isDebugMode(), c.expected) << c.name;
         EXPECT_EQ(adapter.isDebugEnabled(), c.expected) << c.name;

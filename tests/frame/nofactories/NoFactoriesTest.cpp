@@ -47,7 +47,7 @@ TEST_F(NoFactoriesTest, NothingIsLoggedAndEveryLevelCounts) {
 
 TEST_F(NoFactoriesTest, DebugModeIsOffWithoutTheSettingsFactory) {
     plugin2::standin::HostObject host;
-    host.settings().integers[kRuntimeDebugSettingKey] = 1;
+    host.settings().integers["tarq.wru.debugmodus"] = 1;
     EXPECT_FALSE(WruLoggerAdapter(&host).isDebugMode());
 }
 
