@@ -256,6 +256,8 @@ TEST(SteuernummerVerifier, ConvertBackThenConvertGivesTheStoredFormAgain) {
 TEST(SteuernummerVerifier, ScreenForms) {
     Defdaten daten = standardDefdaten();
     daten.formate[28].praefix = "BW ";
+    // The published Hessen sample's office is gone; the printed form is what counts here.
+    daten.bundesfinanzamtsnummern.insert(2613);
     struct Fall {
         const char* name;
         const char* speicher;
@@ -267,6 +269,7 @@ TEST(SteuernummerVerifier, ScreenForms) {
         {"drei Finanzamtsstellen", "9102012345674", "102/123/45674@91"},
         {"Leerzeichen als Trenner", "2475081508152", "75 815 08152@24"},
         {"HE mit 0 vor zwei Finanzamtsstellen", "2614081508159", "014 815 08159@26"},
+        {"HE, das veroeffentlichte Beispiel", "2613081508153", "013 815 08153@26"},
         {"NW vier Bezirksstellen", "5101012344565", "101/1234/4565@51"},
     };
     for (const Fall& f : faelle) {
