@@ -10,6 +10,7 @@
 
 #include "frame/HostFactoryAccess.h"
 #include "frame/Logging.h"
+#include "frame/PdfFileName.h"
 #include "frame/ResultCodes.h"
 #include "frame/payload/WRUNutzdatenListe.h"
 #include "host/IControlData.h"
@@ -28,8 +29,6 @@ namespace tarq::wru2 {
 namespace {
 
 namespace iface = plugin2::iface;
-
-constexpr const char* kUebertragungsprotokoll = "Uebertragungsprotokoll";
 
 // The host's file-system object, released on every way out.
 struct FileSystemRelease {
@@ -185,35 +184,9 @@ std::uint32_t PrintUtils::printNutzdaten(iface::IHostObject* host, iface::IReque
     return result::kOk;
 }
 
-bool PrintUtils::isFileNamePart(const std::string& ticket) {
-    if (ticket == "." || ticket == ".." || ticket.find_first_of("/\\") != std::string::npos) return false;
-    for (const char c : ticket) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) return false;
-    }
-    return true;
-}
-
 std::string PrintUtils::getPdfFileName(const iface::IHostObject*, const std::string& pattern,
                                        const std::string& suffix, bool bareName, bool severalBlocks) {
-    if (bareName) {
-        if (suffix.empty()) return kUebertragungsprotokoll;
-        return isFileNamePart(suffix) ? suffix : std::string();
-    }
-    util::Path path(pattern);
-    if (severalBlocks) {
-        if (!isFileNamePart(suffix)) return std::string();
-        if (util::contains(path.getString(), "%t")) {
-            path = util::Path(util::replaceAll(path.getString(), "%t", suffix));
-        } else {
-            std::string directory;
-            std::string name;
-            std::string extension;
-            path.split(directory, name, extension);
-            path = util::Path(directory) / (name + "_" + suffix + extension);
-        }
-    }
-    return path.getString();
+    return pdfFileName(pattern, suffix, bareName, severalBlocks);
 }
 
 std::string PrintUtils::convertToAnsi(const std::string& text) {

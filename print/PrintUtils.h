@@ -1,6 +1,6 @@
 // The print road's helpers: the choice of the print template, the loop that has
 // the host's PDF service render every payload block of a request, and the PDF
-// file names, which the pipeline's write-access check computes the same way.
+// file names, which the frame forms for the pipeline's write-access check too.
 #pragma once
 
 #include <cstdint>
@@ -52,16 +52,8 @@ public:
                                         const ProcessingInfoPairs& processingInfo, const std::string& templateText,
                                         mirtakrules_51_0::IWRValidator* validator);
 
-    // Whether a ticket can go into a file name without changing its folder: false
-    // for one holding "/", "\" or a control byte, and for "." and "..".
-    static bool isFileNamePart(const std::string& ticket);
-
-    // With `bareName` (the PDF goes to the caller): the suffix, or
-    // "Uebertragungsprotokoll" when it is empty. Otherwise the pattern as a path
-    // ("/" becomes "\"); with `severalBlocks` every "%t" in it is replaced by the
-    // suffix, or, without "%t", "_" + suffix goes before the extension. The empty
-    // text when the suffix would become part of the name but is no file-name part
-    // (isFileNamePart). The host object is not used.
+    // The blocks' file names, as the pipeline's write-access check forms them
+    // (pdfFileName). The host object is not used.
     static std::string getPdfFileName(const plugin2::iface::IHostObject* host, const std::string& pattern,
                                       const std::string& suffix, bool bareName, bool severalBlocks);
 

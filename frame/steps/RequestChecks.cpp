@@ -6,6 +6,7 @@
 
 #include "frame/HostFactoryAccess.h"
 #include "frame/Logging.h"
+#include "frame/PdfFileName.h"
 #include "frame/payload/WRUNutzdatenListe.h"
 #include "frame/steps/ProcessingContext.h"
 #include "frame/steps/detail/StepSupport.h"
@@ -14,7 +15,6 @@
 #include "host/IRequest.h"
 #include "host/IResultCollector.h"
 #include "host/ISteuernummerDefinition.h"
-#include "print/PrintUtils.h"
 
 namespace tarq::wru2 {
 
@@ -24,10 +24,11 @@ bool hatUnzulaessigesZeichen(const std::string& ticket) {
     return ticket.find_first_of(CheckNutzdatenTickets::kUnzulaessigeZeichen) != std::string::npos;
 }
 
-// Whether the ticket may become part of a file name: the print's own test (no
-// other folder), and none of the characters that file names cannot hold.
+// Whether the ticket may become part of a file name: the test the print's file
+// names apply (no other folder), and none of the characters that file names
+// cannot hold.
 bool istDateinamenTauglich(const std::string& ticket) {
-    return !hatUnzulaessigesZeichen(ticket) && PrintUtils::isFileNamePart(ticket);
+    return !hatUnzulaessigesZeichen(ticket) && isFileNamePart(ticket);
 }
 
 // The host's file-system object, released on every way out.
@@ -139,8 +140,7 @@ ResultCode CheckPrintWriteAccess::run(plugin2::iface::IRequest& request, const P
     }
     const std::string muster = control->getPdfDateipfad();
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string name = PrintUtils::getPdfFileName(context.getHost(), muster,
-                                                            liste->at(i).getNutzdatenTicket(), false, mehrereDateien);
+        const std::string name = pdfFileName(muster, liste->at(i).getNutzdatenTicket(), false, mehrereDateien);
         if (name.empty()) {
             logMessage(log::kError, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden");
             return result::kInternerFehler;
