@@ -1,5 +1,6 @@
 #include "frame/PemoDataProcessingService.h"
 
+#include "frame/IPrintOperation.h"
 #include "frame/PemoProcessingSteps.h"
 #include "frame/detail/LastResort.h"
 #include "frame/payload/EnvelopeReader.h"
@@ -7,7 +8,6 @@
 #include "host/IControlData.h"
 #include "host/IRequest.h"
 #include "host/ITransferDetails.h"
-#include "print/PrintOperation.h"
 #include "runtime/control/IWRValidator.h"
 #include "runtime/data/QXMLReader.h"
 
@@ -16,12 +16,14 @@ namespace tarq::pemo {
 namespace iface = plugin2::iface;
 
 PemoDataProcessingService::PemoDataProcessingService(mirtakrules_51_0::IWRValidator* validator,
+                                                     const IPrintOperation& printOperation,
                                                      const unsigned char* druckvorlage,
                                                      std::uint64_t druckvorlageGepackt,
                                                      std::uint64_t druckvorlageEntpackt,
                                                      const wru2::ProcessingInfoPairs& table, iface::IHostObject* host)
     : MirtakDataProcessingService(table, host),
       validator_(validator),
+      printOperation_(printOperation),
       druckvorlage_(druckvorlage),
       druckvorlageGepackt_(druckvorlageGepackt),
       druckvorlageEntpackt_(druckvorlageEntpackt) {}
@@ -72,8 +74,8 @@ std::uint32_t PemoDataProcessingService::print(iface::IRequest& request, iface::
     // catches the rest (a print view that cannot be built, no memory).
     return wru2::detail::lastResort("PemoDataProcessingService::print", wru2::result::kAllgemeinerFehler, [&] {
         const EingebauteDruckvorlage vorlage{druckvorlage_, druckvorlageGepackt_, druckvorlageEntpackt_};
-        return runPrintOperation(getHost(), request, parameters, pdfService, vorlage,
-                                 getDataProcessingInfo().getEntries(), validator_);
+        return printOperation_.print(getHost(), request, parameters, pdfService, vorlage,
+                                     getDataProcessingInfo().getEntries(), validator_);
     });
 }
 

@@ -14,13 +14,16 @@ class IWRValidator;
 
 namespace tarq::pemo {
 
+class IPrintOperation;
+
 class PemoDataProcessingService : public wru2::MirtakDataProcessingService {
 public:
-    // `validator` and the built-in print template (a zlib stream and its two sizes)
-    // are not owned; the host object is.
-    PemoDataProcessingService(mirtakrules_51_0::IWRValidator* validator, const unsigned char* druckvorlage,
-                              std::uint64_t druckvorlageGepackt, std::uint64_t druckvorlageEntpackt,
-                              const wru2::ProcessingInfoPairs& table, plugin2::iface::IHostObject* host);
+    // `validator`, the print operation and the built-in print template (a zlib
+    // stream and its two sizes) are not owned; the host object is.
+    PemoDataProcessingService(mirtakrules_51_0::IWRValidator* validator, const IPrintOperation& printOperation,
+                              const unsigned char* druckvorlage, std::uint64_t druckvorlageGepackt,
+                              std::uint64_t druckvorlageEntpackt, const wru2::ProcessingInfoPairs& table,
+                              plugin2::iface::IHostObject* host);
 
     // Reads the request's envelope into its block list.
     std::uint32_t readNutzdaten(plugin2::iface::IRequest& request) override;
@@ -31,7 +34,7 @@ public:
     std::uint32_t process(plugin2::iface::IRequest& request, plugin2::iface::ISteuernummerDefinition* definition,
                           plugin2::iface::IResultCollector& results) override;
     // Prints every block of the request as a PDF file through the host's PDF
-    // service: the code of the print road, 610001001 for what it cannot handle.
+    // service: the code of the print operation, 610001001 for what it cannot handle.
     std::uint32_t print(plugin2::iface::IRequest& request, plugin2::iface::IPrintParameter* parameters,
                         plugin2::iface::IPdfService* pdfService) override;
 
@@ -39,6 +42,7 @@ public:
 
 private:
     mirtakrules_51_0::IWRValidator* validator_;
+    const IPrintOperation& printOperation_;
     const unsigned char* druckvorlage_;
     std::uint64_t druckvorlageGepackt_;
     std::uint64_t druckvorlageEntpackt_;

@@ -4,6 +4,7 @@
 
 #include "frame/BaseResolverService.h"
 #include "frame/EmbeddedSchemas.h"
+#include "frame/IPrintOperation.h"
 #include "frame/PemoDataProcessingService.h"
 #include "frame/ProcessingInfo.h"
 #include "frame/ProcessingInfoService.h"
@@ -76,8 +77,8 @@ iface::IMirtakDataProcessingService* tarq_plugin_get_dataprocessing_service_pemo
         "tarq_plugin_get_dataprocessing_service_pemo", nullptr, [&] {
             const tarq::util::EmbeddedResource& vorlage = druckvorlage_pemo_2023;
             auto service = std::make_unique<tarq::pemo::PemoDataProcessingService>(
-                wru2::getValidatorInstance(), vorlage.data, vorlage.storedSize, vorlage.originalSize,
-                wru2::processingInfoTable(), owned.get());
+                wru2::getValidatorInstance(), tarq::pemo::printOperation(), vorlage.data, vorlage.storedSize,
+                vorlage.originalSize, wru2::processingInfoTable(), owned.get());
             owned.release();
             return service.release();
         });

@@ -6,6 +6,7 @@
 #include "frame/ResultCodes.h"
 #include "host/ObjectFactory.h"
 #include "print/PemoIteratorAttendant.h"
+#include "print/PrintUtils.h"
 #include "print/PropertyPublisherAttendant.h"
 #include "print/expressions/Bedingung_istVorschau.h"
 #include "print/expressions/Bedingung_nichtFuerFABestimmt.h"
@@ -22,11 +23,11 @@ void registerPrintClasses(print2::ObjectFactory& factory) {
     factory.registerClass<print2::Bedingung_istVorschau>("Bedingung_istVorschau");
 }
 
-std::uint32_t runPrintOperation(plugin2::iface::IHostObject* host, plugin2::iface::IRequest& request,
-                                plugin2::iface::IPrintParameter* parameters, plugin2::iface::IPdfService* pdfService,
-                                const EingebauteDruckvorlage& vorlage,
-                                const wru2::PrintUtils::ProcessingInfoPairs& processingInfo,
-                                mirtakrules_51_0::IWRValidator* validator) {
+std::uint32_t PemoPrintOperation::print(plugin2::iface::IHostObject* host, plugin2::iface::IRequest& request,
+                                        plugin2::iface::IPrintParameter* parameters,
+                                        plugin2::iface::IPdfService* pdfService, const EingebauteDruckvorlage& vorlage,
+                                        const wru2::ProcessingInfoPairs& processingInfo,
+                                        mirtakrules_51_0::IWRValidator* validator) const {
     if (pdfService == nullptr) {
         wru2::logMessage(wru2::log::kError, "Kein PDF-Service fuer den Druck uebergeben");
         return wru2::result::kAllgemeinerFehler;
@@ -41,6 +42,11 @@ std::uint32_t runPrintOperation(plugin2::iface::IHostObject* host, plugin2::ifac
     registerPrintClasses(factory);
     return wru2::PrintUtils::printNutzdaten(host, request, *pdfService, factory, parameters, processingInfo,
                                             vorlagenText, validator);
+}
+
+const IPrintOperation& printOperation() {
+    static const PemoPrintOperation operation;
+    return operation;
 }
 
 }  // namespace tarq::pemo

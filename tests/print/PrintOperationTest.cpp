@@ -75,7 +75,8 @@ protected:
     void TearDown() override { HostEnvironment::instance().setLogger(nullptr); }
 
     std::uint32_t print(const EingebauteDruckvorlage& vorlage, plugin2::iface::IPdfService* service) {
-        return runPrintOperation(&host, request, nullptr, service, vorlage, {{"isBetaVersion", "false"}}, nullptr);
+        return printOperation().print(&host, request, nullptr, service, vorlage, {{"isBetaVersion", "false"}},
+                                      nullptr);
     }
 
     RecordingLogger logger;
