@@ -38,37 +38,37 @@ public:
     mirtakrules_51_0::IDatenIterator* createIterator() const override;
     // Inserts, or replaces the value of an equal address; a null address is ignored.
     void addWert(const mirtakrules_51_0::IIdentifier* feld, std::string wert) override;
-    virtual plugin2::iface::IPrintDatenIterator* createPrintIterator() const;
+    plugin2::iface::IPrintDatenIterator* createPrintIterator() const override;
     // Writes the addresses (not the values) to the host log at level 1, unless the
     // host turns that level down.
     virtual void dump() const;
-    virtual const std::vector<std::string>& getZusatzInfos() const { return zusatzInfos_; }
+    const std::vector<std::string>& getZusatzInfos() const override { return zusatzInfos_; }
     virtual void addZusatzInfo(const std::string& info) { zusatzInfos_.push_back(info); }
 
     const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
     void setNutzdatenTicket(const std::string& v) { nutzdatenTicket_ = v; }
-    const std::string& getHeaderVersion() const { return headerVersion_; }
+    const std::string& getHeaderVersion() const override { return headerVersion_; }
     void setHeaderVersion(const std::string& v) { headerVersion_ = v; }
-    const std::string& getNutzdatenVersion() const { return nutzdatenVersion_; }
+    const std::string& getNutzdatenVersion() const override { return nutzdatenVersion_; }
     void setNutzdatenVersion(const std::string& v) { nutzdatenVersion_ = v; }
-    const std::string& getNutzdatenArt() const { return nutzdatenArt_; }
+    const std::string& getNutzdatenArt() const override { return nutzdatenArt_; }
     void setNutzdatenArt(const std::string& v) { nutzdatenArt_ = v; }
-    const std::string& getEmpfaengerId() const { return empfaengerId_; }
+    const std::string& getEmpfaengerId() const override { return empfaengerId_; }
     void setEmpfaengerId(const std::string& v) { empfaengerId_ = v; }
-    const std::string& getEmpfaenger() const { return empfaenger_; }
+    const std::string& getEmpfaenger() const override { return empfaenger_; }
     void setEmpfaenger(const std::string& v) { empfaenger_ = v; }
-    const std::string& getProduktName() const { return produktName_; }
+    const std::string& getProduktName() const override { return produktName_; }
     void setProduktName(const std::string& v) { produktName_ = v; }
-    const std::string& getProduktVersion() const { return produktVersion_; }
+    const std::string& getProduktVersion() const override { return produktVersion_; }
     void setProduktVersion(const std::string& v) { produktVersion_ = v; }
-    const std::string& getDatenLieferant() const { return datenLieferant_; }
+    const std::string& getDatenLieferant() const override { return datenLieferant_; }
     void setDatenLieferant(const std::string& v) { datenLieferant_ = v; }
-    const std::string& getAnhaengeVersion() const { return anhaengeVersion_; }
+    const std::string& getAnhaengeVersion() const override { return anhaengeVersion_; }
     void setAnhaengeVersion(const std::string& v) { anhaengeVersion_ = v; }
     const WRUKoluDaten& getKoluDaten() const { return koluDaten_; }
     WRUKoluDaten& getKoluDaten() { return koluDaten_; }
     void setKoluDaten(const WRUKoluDaten& koluDaten) { koluDaten_ = koluDaten; }
-    const std::string& getBlockPfad() const { return blockPfad_; }
+    const std::string& getBlockPfad() const override { return blockPfad_; }
     // The value map, for iterators that start at a given entry.
     const Werte& getWerte() const { return werte_; }
     // Replaces the value map as a whole, for the print view that re-keys a block.

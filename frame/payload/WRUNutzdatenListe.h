@@ -30,6 +30,10 @@ public:
     WRUDaten& at(std::size_t index);
     const WRUDaten& at(std::size_t index) const;
 
+    // The host's reading of the list: size() and at().
+    std::size_t getAnzahlBloecke() const override { return size(); }
+    const plugin2::iface::INutzdatenblock& getNutzdatenblock(std::size_t index) const override { return at(index); }
+
 private:
     std::vector<std::unique_ptr<WRUDaten>> bloecke_;
 };

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/steps/WruValidator.h"
 #include "host/CollectingResultCollector.h"
 #include "host/EnvelopeRequest.h"
 #include "host/HostObject.h"
@@ -19,6 +18,8 @@ namespace {
 
 constexpr std::uint32_t kPlausibilitaetsfehler = 610001002;
 constexpr std::uint32_t kNurHinweise = 610001003;
+// The host setting from which the module's validation takes its test date.
+constexpr const char* kTestDatumSetting = "tarq.wru.testdatum";
 
 struct CheckOptions {
     int ruleKind = 3;
@@ -65,7 +66,7 @@ std::string parse(const std::vector<std::string>& args, CheckOptions& options) {
     }
     if (options.path.empty()) return "no envelope file";
     // The test date is a host setting like any other; the option wins over --setting.
-    if (!options.testDate.empty()) options.settings.texts[wru2::kTestDatumSettingKey] = options.testDate;
+    if (!options.testDate.empty()) options.settings.texts[kTestDatumSetting] = options.testDate;
     return "";
 }
 

@@ -2,11 +2,15 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
-#include "frame/payload/WRUNutzdatenListe.h"
 #include "host/EnvelopeRequest.h"
 #include "host/HostObject.h"
 #include "host/IMirtakDataProcessingService.h"
+#include "host/INutzdaten.h"
+#include "host/INutzdatenblock.h"
+#include "host/IPrintDatenIterator.h"
+#include "host/IPrintIdentifier.h"
 #include "host/PluginExports.h"
 #include "host/cli/Commands.h"
 #include "host/cli/PluginModule.h"
@@ -15,7 +19,7 @@ namespace tarq::plugin2::testhost {
 
 namespace {
 
-void printBlock(const wru2::WRUDaten& block, std::size_t number, std::ostream& out) {
+void printBlock(const iface::INutzdatenblock& block, std::size_t number, std::ostream& out) {
     out << "block " << number << ": " << block.getBlockPfad() << '\n'
         << "  NutzdatenTicket: " << block.getNutzdatenTicket() << '\n'
         << "  HeaderVersion: " << block.getHeaderVersion() << '\n'
@@ -27,16 +31,21 @@ void printBlock(const wru2::WRUDaten& block, std::size_t number, std::ostream& o
     for (const std::string& info : block.getZusatzInfos()) out << "  Zusatz/Info: " << info << '\n';
     out << "  NutzdatenArt: " << block.getNutzdatenArt() << '\n'
         << "  NutzdatenVersion: " << block.getNutzdatenVersion() << '\n'
-        << "  AnhaengeVersion: " << block.getAnhaengeVersion() << '\n'
-        << "  fields: " << block.getWerte().size() << '\n';
-    for (const auto& [address, value] : block.getWerte()) {
-        out << "    " << address.getPfad() << " [";
+        << "  AnhaengeVersion: " << block.getAnhaengeVersion() << '\n';
+    // The count comes before the values, so they are listed once counted.
+    std::ostringstream fields;
+    std::size_t count = 0;
+    const std::unique_ptr<iface::IPrintDatenIterator> it(block.createPrintIterator());
+    for (; it->hasNext(); it->next(), ++count) {
+        const iface::IPrintIdentifier& address = *it->getIdentifier();
+        fields << "    " << address.getPfad() << " [";
         const auto& indices = address.getIndizes();
-        for (std::size_t k = 0; k < indices.size(); ++k) out << (k ? "," : "") << indices[k];
-        out << ']';
-        if (address.getUsb() != -2) out << " usb " << address.getUsb();
-        out << " = " << value << '\n';
+        for (std::size_t k = 0; k < indices.size(); ++k) fields << (k ? "," : "") << indices[k];
+        fields << ']';
+        if (address.getUsb() != -2) fields << " usb " << address.getUsb();
+        fields << " = " << it->getWert() << '\n';
     }
+    out << "  fields: " << count << '\n' << fields.str();
 }
 
 }  // namespace
@@ -66,15 +75,14 @@ int runRead(const PluginModule& module, const std::string& path, std::ostream& o
     const std::uint32_t code = service->readNutzdaten(request);
     out << "readNutzdaten: " << code << '\n';
     if (code != 0) return 1;
-    // The test host is built from the module's own sources, so it may look into the
-    // plug-in's block list, which a real host only hands back.
-    const auto* list = dynamic_cast<const wru2::WRUNutzdatenListe*>(request.getNutzdaten());
+    const iface::INutzdaten* list = std::as_const(request).getNutzdaten();
     if (list == nullptr) {
         out << "the request holds no block list of the plug-in\n";
         return 1;
     }
-    out << "blocks: " << list->size() << '\n';
-    for (std::size_t k = 0; k < list->size(); ++k) printBlock(list->at(k), k + 1, out);
+    const std::size_t n = list->getAnzahlBloecke();
+    out << "blocks: " << n << '\n';
+    for (std::size_t k = 0; k < n; ++k) printBlock(list->getNutzdatenblock(k), k + 1, out);
     return 0;
 }
 

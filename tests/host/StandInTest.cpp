@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include "host/EnvelopeRequest.h"
 #include "host/HostEnvironment.h"
 #include "host/HostObject.h"
+#include "host/INutzdaten.h"
+#include "host/INutzdatenblock.h"
 #include "host/IPrintParameter.h"
 #include "host/IProgress.h"
 #include "host/PosixFileSystemObject.h"
@@ -52,6 +55,12 @@ TEST(StandIn, PositionsFixedByThePrintRoad) {
     EXPECT_EQ(slotAfterDestructor(&ITransferDetails::isSigniert), 17);
     EXPECT_EQ(slotAfterDestructor(&iface::IPrintParameter::convertSteuernummer), 1);
     EXPECT_EQ(slotAfterDestructor(&iface::IPrintParameter::getFinanzamt), 6);
+}
+
+// The host reads a block list through operations that come after these.
+TEST(StandIn, PositionsFixedByThePayloadModel) {
+    EXPECT_EQ(slotAfterDestructor(&iface::INutzdaten::dump), 1);
+    EXPECT_EQ(slotAfterDestructor(&iface::INutzdatenblock::getNutzdatenTicket), 1);
 }
 
 TEST(StandIn, FactoriesAreOfferedUntilSwitchedOff) {
@@ -127,6 +136,10 @@ public:
     explicit CountedPayload(int& deletions) : deletions_(deletions) {}
     ~CountedPayload() override { ++deletions_; }
     void dump() const override {}
+    std::size_t getAnzahlBloecke() const override { return 0; }
+    const iface::INutzdatenblock& getNutzdatenblock(std::size_t) const override {
+        throw std::out_of_range("no blocks");
+    }
 
 private:
     int& deletions_;

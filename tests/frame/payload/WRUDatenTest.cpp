@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,10 @@
 #include "frame/payload/WRUNutzdatenListe.h"
 #include "frame/payload/WRUWerte.h"
 #include "host/HostEnvironment.h"
+#include "host/INutzdaten.h"
+#include "host/INutzdatenblock.h"
+#include "host/IPrintDatenIterator.h"
+#include "host/IPrintIdentifier.h"
 #include "runtime/core/RtExternalIdentifier.h"
 
 namespace tarq::wru2 {
@@ -234,6 +239,55 @@ TEST(WRUNutzdatenListeTest, OwnsItsBlocksAndChecksPositions) {
     // Deleting through the host's interface frees every block (checked under ASan).
     std::unique_ptr<plugin2::iface::INutzdaten> host2(new WRUNutzdatenListe());
     static_cast<WRUNutzdatenListe&>(*host2).add(std::make_unique<WRUErklDaten>());
+}
+
+// A host knows only its own interfaces: it reads every header value and every
+// field value through them, each under its own name.
+TEST(WRUNutzdatenListeTest, TheHostReadsTheBlocksThroughItsInterfaces) {
+    auto block = std::make_unique<WRUDaten>(kBlock1);
+    block->setNutzdatenTicket("T1");
+    block->setHeaderVersion("11");
+    block->setEmpfaenger("9198");
+    block->setEmpfaengerId("F");
+    block->setProduktName("Lohn");
+    block->setProduktVersion("2.1");
+    block->setDatenLieferant("Muster GmbH");
+    block->addZusatzInfo("erste");
+    block->addZusatzInfo("zweite");
+    block->setNutzdatenArt("Pemo");
+    block->setNutzdatenVersion("4.0");
+    block->setAnhaengeVersion("1");
+    const WRUIdentifier kz09("/A/Kz09", {1, 1});
+    const WRUIdentifier kz10("/A/Kz10", {1, 2}, 3);
+    block->addWert(&kz10, "zehn");
+    block->addWert(&kz09, "neun");
+    WRUNutzdatenListe liste;
+    liste.add(std::move(block));
+    liste.add(std::make_unique<WRUErklDaten>());
+
+    const plugin2::iface::INutzdaten& host = liste;
+    ASSERT_EQ(host.getAnzahlBloecke(), 2u);
+    const plugin2::iface::INutzdatenblock& b = host.getNutzdatenblock(0);
+    const std::vector<std::pair<std::string, std::string>> kopf = {
+        {b.getBlockPfad(), kBlock1},          {b.getNutzdatenTicket(), "T1"},   {b.getHeaderVersion(), "11"},
+        {b.getEmpfaenger(), "9198"},          {b.getEmpfaengerId(), "F"},       {b.getProduktName(), "Lohn"},
+        {b.getProduktVersion(), "2.1"},       {b.getDatenLieferant(), "Muster GmbH"},
+        {b.getNutzdatenArt(), "Pemo"},        {b.getNutzdatenVersion(), "4.0"}, {b.getAnhaengeVersion(), "1"},
+    };
+    for (const auto& [gelesen, erwartet] : kopf) EXPECT_EQ(gelesen, erwartet);
+    EXPECT_EQ(b.getZusatzInfos(), (std::vector<std::string>{"erste", "zweite"}));
+
+    std::vector<std::string> werte;
+    const std::unique_ptr<plugin2::iface::IPrintDatenIterator> it(b.createPrintIterator());
+    for (; it->hasNext(); it->next()) {
+        const plugin2::iface::IPrintIdentifier& feld = *it->getIdentifier();
+        werte.push_back(feld.getPfad() + " " + std::to_string(feld.getIndizes().back()) + " " +
+                        std::to_string(feld.getUsb()) + " " + it->getWert());
+    }
+    EXPECT_EQ(werte, (std::vector<std::string>{"/A/Kz09 1 -2 neun", "/A/Kz10 2 3 zehn"}));
+
+    EXPECT_EQ(host.getNutzdatenblock(1).getBlockPfad(), "");
+    EXPECT_THROW(host.getNutzdatenblock(2), std::out_of_range);
 }
 
 }  // namespace
