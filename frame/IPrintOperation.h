@@ -30,7 +30,6 @@ struct EingebauteDruckvorlage {
 
 class IPrintOperation {
 public:
-    virtual ~IPrintOperation() = default;
     // Prints every block of the request through the PDF service, from the template
     // that the host settings name, else from `vorlage`; answers the print's code.
     virtual std::uint32_t print(plugin2::iface::IHostObject* host, plugin2::iface::IRequest& request,
@@ -38,6 +37,10 @@ public:
                                 const EingebauteDruckvorlage& vorlage,
                                 const wru2::ProcessingInfoPairs& processingInfo,
                                 mirtakrules_51_0::IWRValidator* validator) const = 0;
+
+protected:
+    // Nobody deletes an operation through this interface.
+    ~IPrintOperation() = default;
 };
 
 // The module's print operation. The print preparation defines it: a program that

@@ -19,7 +19,7 @@ namespace tarq::pemo {
 void registerPrintClasses(print2::ObjectFactory& factory);
 
 // The module's print operation, as printOperation() hands it out.
-class PemoPrintOperation : public IPrintOperation {
+class PemoPrintOperation final : public IPrintOperation {
 public:
     // 610001001 without a PDF service or when the built-in template, needed because
     // the settings name none, does not unpack whole; else the PDF loop's code.
