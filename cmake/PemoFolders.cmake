@@ -27,17 +27,19 @@ function(pemo_folder_library name dir)
   endif()
 endfunction()
 
-# Every module folder may use every other one: the run-time folders call each
-# other through interfaces, and frame and print meet in the print road.
-function(pemo_link_folders)
-  foreach(lib IN LISTS PEMO_MODULE_FOLDERS)
-    foreach(other IN LISTS PEMO_MODULE_FOLDERS)
-      if(NOT lib STREQUAL other)
-        target_link_libraries(${lib} PUBLIC ${other})
-      endif()
-    endforeach()
-    set_target_properties(${lib} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
+# pemo_folder_uses(<folder library> <folder libraries it builds on>...)
+# Folders without a target yet are left out. The run-time folders use each other
+# in a circle, which a static link resolves by naming them more than once.
+function(pemo_folder_uses lib)
+  if(NOT TARGET ${lib})
+    return()
+  endif()
+  foreach(other IN LISTS ARGN)
+    if(TARGET ${other} AND NOT other STREQUAL lib)
+      target_link_libraries(${lib} PUBLIC ${other})
+    endif()
   endforeach()
+  set_target_properties(${lib} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
 endfunction()
 
 # Each header of the module and the host stand-in compiles on its own.

@@ -29,8 +29,8 @@ public:
     std::uint32_t readNutzdaten(plugin2::iface::IRequest& request) override;
     std::uint32_t reservedOperation2(plugin2::iface::IRequest& request) override;
     std::uint32_t reservedOperation3(plugin2::iface::IRequest& request) override;
-    // Runs the data type's pipeline on the request's blocks; 610001032 when the
-    // module carries no validator or something unexpected fails.
+    // Runs the data type's pipeline on the request's blocks; 610001032 without a
+    // validator that offers meta data or when something unexpected fails.
     std::uint32_t process(plugin2::iface::IRequest& request, plugin2::iface::ISteuernummerDefinition* definition,
                           plugin2::iface::IResultCollector& results) override;
     // Prints every block of the request as a PDF file through the host's PDF

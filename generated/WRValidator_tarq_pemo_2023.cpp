@@ -118,8 +118,8 @@ void ReleaseWRValidator_tarq_pemo_2023(const WRValidator_tarq_pemo_2023* validat
     delete validator;
 }
 
-// The frame's shared validator. It lives in this file so that a static link that
-// keeps the validator keeps this definition too, in place of the frame's weak one.
+// The frame's shared validator for every program that links this library: the
+// module, and the tests and benchmarks that run the data type's own rules.
 std::unique_ptr<rt::IWRValidator> createSharedValidator() {
     return std::make_unique<WRValidator_tarq_pemo_2023>();
 }
