@@ -1,7 +1,6 @@
 #include "frame/payload/WRUDaten.h"
 
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include "frame/Logging.h"
@@ -11,11 +10,8 @@ namespace tarq::wru2 {
 
 namespace {
 
-// The check a field address makes of a caller's index list.
 const mirtakrules_51_0::IIdentifier& geprueft(const mirtakrules_51_0::IIdentifier& feld) {
-    if (feld.getIndizes().empty()) {
-        throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
-    }
+    pruefeIndizes(feld.getIndizes());
     return feld;
 }
 

@@ -17,12 +17,6 @@ namespace {
 constexpr std::int32_t kKeinUsb = -2;
 constexpr std::int32_t kNichtGefunden = -5;
 
-void pruefeIndizes(const std::vector<std::int32_t>& indices) {
-    if (indices.empty()) {
-        throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
-    }
-}
-
 std::vector<std::int32_t> einsJeEbene(const std::string& path) {
     return std::vector<std::int32_t>(
         static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')), 1);
@@ -33,6 +27,10 @@ void appendIndex(std::string& text, std::int32_t index) {
 }
 
 }  // namespace
+
+void meldeFehlendenIndex() {
+    throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
+}
 
 WRUIdentifier::WRUIdentifier() : indices_{1, 1}, usb_(kKeinUsb) {}
 

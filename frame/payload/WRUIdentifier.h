@@ -21,6 +21,13 @@ namespace detail {
 struct WerteSpeicher;
 }
 
+// Throws std::invalid_argument unless the list holds an index: no value of a block
+// lies at an address without one. Inline, since every lookup of a block asks it.
+[[noreturn]] void meldeFehlendenIndex();
+inline void pruefeIndizes(const std::vector<std::int32_t>& indices) {
+    if (indices.empty()) meldeFehlendenIndex();
+}
+
 // The level flag of the constructor from a path alone. A plain bool would also
 // accept a one-element index list such as {1} and silently mean "one per level".
 enum class IndexJeEbene : bool { Nein = false, Ja = true };

@@ -1,6 +1,7 @@
 #include "frame/payload/WRUDaten.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -51,11 +52,24 @@ TEST(WRUDatenTest, StoresFindsAndReplacesValuesByAddress) {
     // The run time's own address finds the same entry.
     const mirtakrules_51_0::RtExternalIdentifier rt("/A/Kz09", {1, 1}, -2);
     EXPECT_EQ(block.getWert(&rt), "zweiter");
+    // Every way in asks the address's own index check, with its exception and text.
     const mirtakrules_51_0::RtExternalIdentifier ohneIndex("/A/Kz09", {}, -2);
-    EXPECT_THROW(block.getWert(&ohneIndex), std::invalid_argument);
-    EXPECT_THROW(block.addWert(&ohneIndex, "x"), std::invalid_argument);
-    EXPECT_THROW(block.hasWert(ohneIndex), std::invalid_argument);
-    EXPECT_THROW(block.insertWert(ohneIndex, "x"), std::invalid_argument);
+    const std::vector<std::pair<std::string, std::function<void()>>> ohneIndexFaelle = {
+        {"getWert", [&] { block.getWert(&ohneIndex); }},
+        {"addWert", [&] { block.addWert(&ohneIndex, "x"); }},
+        {"hasWert", [&] { block.hasWert(ohneIndex); }},
+        {"insertWert", [&] { block.insertWert(ohneIndex, "x"); }},
+        {"WRUIdentifier", [&] { WRUIdentifier{ohneIndex}; }},
+    };
+    for (const auto& [name, aufruf] : ohneIndexFaelle) {
+        try {
+            aufruf();
+            ADD_FAILURE() << name << ": no exception";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "Es muss immer mindestens ein Index angegeben werden") << name;
+        }
+    }
+    EXPECT_EQ(block.getWert(&kz09), "zweiter") << "a refused address changes nothing";
 }
 
 TEST(WRUDatenTest, IteratesInAddressOrderForTheRunTimeAndThePrintEngine) {
