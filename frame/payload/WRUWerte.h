@@ -30,10 +30,11 @@ public:
     using value_type = std::pair<WRUIdentifier, std::string>;
 
     // Walks the entries in address order. The address and value it shows are
-    // made when it is read and live in the iterator until it moves on.
+    // made when it is read and live in the iterator until it moves on, so two
+    // equal iterators show different objects: it is an input iterator only.
     class const_iterator {
     public:
-        using iterator_category = std::forward_iterator_tag;
+        using iterator_category = std::input_iterator_tag;
         using value_type = WRUWerte::value_type;
         using difference_type = std::ptrdiff_t;
         using pointer = const value_type*;
@@ -55,6 +56,8 @@ public:
 
         // The current entry's address and value, without making the other one.
         const WRUIdentifier& adresse() const;
+        // Points into the block's text buffer, which grows as values are added:
+        // any change of the block invalidates it.
         std::string_view wert() const;
 
     private:

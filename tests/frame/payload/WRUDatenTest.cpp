@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -186,6 +187,20 @@ TEST(WRUDatenTest, ValuesKeepTheOrderAndRulesOfAnOrderedMap) {
     EXPECT_TRUE(umgekehrt == werte) << "equal whatever the order of adding";
     umgekehrt.insert_or_assign(modell.begin()->first, "anders");
     EXPECT_FALSE(umgekehrt == werte);
+}
+
+// An iterator keeps the entry it shows inside itself: equal iterators show
+// different objects, which a forward iterator must not, so it claims one pass only.
+TEST(WRUDatenTest, ValueIteratorsAreInputIterators) {
+    static_assert(std::input_iterator<WRUWerte::const_iterator>);
+    static_assert(!std::forward_iterator<WRUWerte::const_iterator>);
+    WRUWerte werte;
+    werte.insert_or_assign(WRUIdentifier("/A", {1}), "a");
+    const WRUWerte::const_iterator a = werte.begin();
+    const WRUWerte::const_iterator b = werte.begin();
+    ASSERT_TRUE(a == b);
+    EXPECT_NE(&*a, &*b);
+    EXPECT_EQ(*a, *b);
 }
 
 // Installs a recording host logger for one test.
