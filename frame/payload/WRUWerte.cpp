@@ -1,8 +1,10 @@
 #include "frame/payload/WRUWerte.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <numeric>
 #include <span>
 #include <stdexcept>
@@ -51,6 +53,20 @@ int vergleiche(const Indizes& a, const Indizes& b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// Whether every entry of a storage stands in address order, and the lock under
+// which a reader puts them there. Readers of one block on several threads then
+// find it set and only read; the first to find it clear orders (or indexes) the
+// entries while the others wait. A copy starts in its source's state with a lock
+// of its own.
+struct Ordnung {
+    std::atomic<bool> ganz{true};
+    std::mutex sperre;
+
+    Ordnung() = default;
+    Ordnung(const Ordnung& other) : ganz(other.ganz.load(std::memory_order_relaxed)) {}
+    Ordnung& operator=(const Ordnung&) = delete;
+};
+
 }  // namespace
 
 struct WerteSpeicher {
@@ -74,6 +90,8 @@ struct WerteSpeicher {
     std::vector<std::uint32_t> offen;
     std::size_t offenBekannt = 0;
     static constexpr std::size_t kHoechstensOffen = 1024;
+    // Set exactly while nothing was added since the last ordering.
+    Ordnung ordnung;
     // Every non-empty value as its length (7 bits per byte, low bits first) and its
     // bytes; the first byte is unused, so that position 0 stands for the empty text.
     // A long value stands on its own, taken over as it comes, so that the buffer
@@ -178,8 +196,32 @@ struct WerteSpeicher {
                (a.praefix == kOhneIndizes || a.letzter == b.letzter);
     }
 
-    bool geordnetGanz() const { return geordnet == eintraege.size() && rang.size() == pfade.size(); }
+    void fuegeAn(const Eintrag& e) {
+        eintraege.push_back(e);
+        ordnung.ganz.store(false, std::memory_order_relaxed);
+    }
 
+    // Orders the entries for readers, who may share the storage across threads.
+    void ordneGeteilt() {
+        if (ordnung.ganz.load(std::memory_order_acquire)) return;
+        const std::lock_guard<std::mutex> sperre(ordnung.sperre);
+        if (!ordnung.ganz.load(std::memory_order_relaxed)) ordne();
+    }
+
+    // The latest entry of an equal address, handed to `nimm`; false when there is
+    // none. For readers, who may share the storage across threads: an ordered one
+    // is only read; else one reader at a time indexes or orders it, and hands the
+    // entry on before another may move it.
+    template <class Nimm>
+    bool schlageNachGeteilt(const mirtakrules_51_0::IIdentifier& adresse, Nimm&& nimm) {
+        std::unique_lock<std::mutex> sperre(ordnung.sperre, std::defer_lock);
+        if (!ordnung.ganz.load(std::memory_order_acquire)) sperre.lock();
+        const Eintrag* e = schlageNach(adresse);
+        if (e != nullptr) nimm(*e);
+        return e != nullptr;
+    }
+
+    // Puts every entry in order, each address once, and tells readers so.
     void ordne() {
         if (rang.size() != pfade.size()) {
             std::vector<std::uint32_t> folge(pfade.size());
@@ -190,7 +232,11 @@ struct WerteSpeicher {
             rang.assign(pfade.size(), 0);
             for (std::uint32_t k = 0; k < folge.size(); ++k) rang[folge[k]] = k;
         }
-        if (geordnet == eintraege.size()) return;
+        if (geordnet != eintraege.size()) ordneEintraege();
+        ordnung.ganz.store(true, std::memory_order_release);
+    }
+
+    void ordneEintraege() {
         const auto vor = [this](const Eintrag& a, const Eintrag& b) { return kleiner(a, b); };
         const auto mitte = eintraege.begin() + static_cast<std::ptrdiff_t>(geordnet);
         ordneNeue(mitte);
@@ -310,7 +356,8 @@ struct WerteSpeicher {
     }
 
     // The entry of an equal address, the latest added, without putting anything in
-    // order; null when there is none.
+    // order; null when there is none. It changes an unordered storage: readers
+    // call it through schlageNachGeteilt.
     const Eintrag* schlageNach(const mirtakrules_51_0::IIdentifier& adresse) {
         Eintrag gesucht{};
         if (!schluessel(adresse, gesucht)) return nullptr;
@@ -386,9 +433,9 @@ WRUWerte& WRUWerte::operator=(WRUWerte&& other) noexcept = default;
 WRUWerte::~WRUWerte() = default;
 
 void WRUWerte::ordne() const {
-    // Only a storage of its own has entries out of order: a shared one was
-    // ordered before it was shared and is copied before it is changed.
-    if (speicher_ && !speicher_->geordnetGanz()) speicher_->ordne();
+    // A shared storage was ordered before it was shared and is copied before it
+    // is changed; but one block may have readers on several threads.
+    if (speicher_) speicher_->ordneGeteilt();
 }
 
 WerteSpeicher& WRUWerte::eigenerSpeicher() {
@@ -420,21 +467,19 @@ WRUWerte::const_iterator WRUWerte::find(const mirtakrules_51_0::IIdentifier& adr
 // Lookups leave added values out of order: a caller that adds and asks in
 // turn (insert if absent) would otherwise put the whole block in order every time.
 bool WRUWerte::lies(const mirtakrules_51_0::IIdentifier& adresse, std::string& wert) const {
-    const detail::Eintrag* e = speicher_ ? speicher_->schlageNach(adresse) : nullptr;
-    if (e == nullptr) return false;
-    wert.assign(speicher_->wert(*e));
-    return true;
+    return speicher_ &&
+           speicher_->schlageNachGeteilt(adresse, [&](const detail::Eintrag& e) { wert.assign(speicher_->wert(e)); });
 }
 
 bool WRUWerte::enthaelt(const mirtakrules_51_0::IIdentifier& adresse) const {
-    return speicher_ && speicher_->schlageNach(adresse) != nullptr;
+    return speicher_ && speicher_->schlageNachGeteilt(adresse, [](const detail::Eintrag&) {});
 }
 
 void WRUWerte::fuegeAn(const mirtakrules_51_0::IIdentifier& adresse, std::string&& wert) {
     WerteSpeicher& s = eigenerSpeicher();
     detail::Eintrag e = s.neuerSchluessel(adresse);
     e.wert = s.legeAb(std::move(wert));
-    s.eintraege.push_back(e);
+    s.fuegeAn(e);
 }
 
 void WRUWerte::insert_or_assign(const mirtakrules_51_0::IIdentifier& adresse, std::string wert) {
@@ -442,7 +487,8 @@ void WRUWerte::insert_or_assign(const mirtakrules_51_0::IIdentifier& adresse, st
 }
 
 bool WRUWerte::try_emplace(const mirtakrules_51_0::IIdentifier& adresse, std::string wert) {
-    if (enthaelt(adresse)) return false;
+    // A writer has the values to itself, so its lookup needs no lock.
+    if (speicher_ && speicher_->schlageNach(adresse) != nullptr) return false;
     fuegeAn(adresse, std::move(wert));
     return true;
 }

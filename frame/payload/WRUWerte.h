@@ -1,7 +1,9 @@
 // The values of one payload block by field address, in address order. A block may
 // hold millions of values, so an entry keeps only numbers: the path and the index
 // list but its last index each stand once in a table of the block, the value text
-// in one buffer. Copies share the entries until one of them is changed.
+// in one buffer. Copies share the entries until one of them is changed. Reading
+// (every const member) is safe on several threads at once, though it may put
+// added values in order; a change needs the values to itself.
 #pragma once
 
 #include <cstddef>
@@ -100,7 +102,8 @@ public:
 
 private:
     // Sorts what was added since the last walk or lookup into place; a later
-    // value for an equal address replaces the earlier one.
+    // value for an equal address replaces the earlier one. Readers on other
+    // threads wait for it and sort nothing twice.
     void ordne() const;
     detail::WerteSpeicher& eigenerSpeicher();
     void fuegeAn(const mirtakrules_51_0::IIdentifier& adresse, std::string&& wert);

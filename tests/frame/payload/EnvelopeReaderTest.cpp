@@ -1,12 +1,15 @@
 #include "frame/payload/EnvelopeReader.h"
 
 #include <fstream>
+#include <functional>
+#include <latch>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -385,6 +388,60 @@ TEST(EnvelopeReaderThreads, SeveralThreadsReadAtOnceAndGetTheSameBlocks) {
     }
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(abweichungen, std::vector<int>(4, 0));
+}
+
+// Threads that read one block at once: the first readers of a block fresh from
+// the reader find its values out of order, and each kind of first read (a walk,
+// the count, a lookup, a copy) puts them in order or indexes them. Every thread
+// must see what a single reader sees, whatever the others do meanwhile. A small
+// block is indexed by lookups, a large one put in order.
+TEST(EnvelopeReaderThreads, SeveralThreadsReadOneFreshBlockAtOnce) {
+    const std::string einBlock = example("pemo_2023_ein_block.xml");
+    std::string viele;
+    for (int k = 0; k < 3000; ++k) viele += "<Kz42>" + std::to_string(k) + "</Kz42>";
+    std::string gross = einBlock;
+    gross.insert(gross.find("<Kz86>"), viele);
+
+    struct ErsteLesung {
+        std::string name;
+        std::function<void(const WRUDaten&)> lies;
+    };
+    const WRUIdentifier kz86("/Anmeldungssteuern/Steuerfall/Pemo/Kz86", {1, 1, 1, 1});
+    const std::vector<ErsteLesung> lesungen = {
+        {"count", [](const WRUDaten& b) { EXPECT_GT(b.getWerte().size(), 0u); }},
+        {"walk", [](const WRUDaten& b) { EXPECT_FALSE(felder(b).empty()); }},
+        {"lookup", [&](const WRUDaten& b) { EXPECT_EQ(b.getWert(&kz86), "3"); }},
+        {"presence", [&](const WRUDaten& b) { EXPECT_TRUE(b.hasWert(kz86)); }},
+        {"copy", [](const WRUDaten& b) { EXPECT_TRUE(WRUDaten(b) == b); }},
+    };
+    for (const std::string* umschlag : std::vector<const std::string*>{&einBlock, &gross}) {
+        EnvelopeRequest allein(*umschlag);
+        mirtakrules_51_0::QXMLReader leser(true);
+        ASSERT_EQ(readNutzdaten(nullptr, allein, &leser, false), result::kOk);
+        const WRUDaten& vorbild = dynamic_cast<const WRUNutzdatenListe&>(*allein.getNutzdaten()).at(0);
+        const std::vector<std::string> zeilen = felder(vorbild);
+        const std::vector<std::pair<WRUIdentifier, std::string>> werte(vorbild.getWerte().begin(),
+                                                                        vorbild.getWerte().end());
+        for (const ErsteLesung& erste : lesungen) {
+            EnvelopeRequest request(*umschlag);
+            ASSERT_EQ(readNutzdaten(nullptr, request, &leser, false), result::kOk);
+            const WRUDaten& block = dynamic_cast<const WRUNutzdatenListe&>(*request.getNutzdaten()).at(0);
+            std::vector<int> abweichungen(8, 0);
+            std::latch start(static_cast<std::ptrdiff_t>(abweichungen.size()));
+            std::vector<std::thread> threads;
+            for (std::size_t t = 0; t < abweichungen.size(); ++t) {
+                threads.emplace_back([&, t] {
+                    start.arrive_and_wait();
+                    erste.lies(block);
+                    abweichungen[t] += block.getWerte().size() != werte.size();
+                    for (const auto& [adresse, wert] : werte) abweichungen[t] += block.getWert(&adresse) != wert;
+                    abweichungen[t] += felder(block) != zeilen;
+                });
+            }
+            for (std::thread& thread : threads) thread.join();
+            EXPECT_EQ(abweichungen, std::vector<int>(8, 0)) << erste.name << ", " << werte.size() << " values";
+        }
+    }
 }
 
 }  // namespace
