@@ -208,7 +208,7 @@ bool PrintDaten::createIteratorAb(const std::string& path,
     if (it == werte.end()) {
         return false;
     }
-    iterator = std::make_shared<wru2::WRUDatenIterator>(it, werte.end());
+    iterator = std::make_shared<wru2::WRUDatenIterator>(block_, it);
     return true;
 }
 

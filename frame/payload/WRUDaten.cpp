@@ -32,7 +32,7 @@ std::string WRUDaten::getIndizierterPfad(const mirtakrules_51_0::IIdentifier* fe
 }
 
 mirtakrules_51_0::IDatenIterator* WRUDaten::createIterator() const {
-    return new WRUDatenIterator(werte_.begin(), werte_.end());
+    return new WRUDatenIterator(*this, werte_.begin());
 }
 
 void WRUDaten::addWert(const mirtakrules_51_0::IIdentifier* feld, std::string wert) {
@@ -42,7 +42,7 @@ void WRUDaten::addWert(const mirtakrules_51_0::IIdentifier* feld, std::string we
 }
 
 plugin2::iface::IPrintDatenIterator* WRUDaten::createPrintIterator() const {
-    return new WRUDatenIterator(werte_.begin(), werte_.end());
+    return new WRUDatenIterator(*this, werte_.begin());
 }
 
 void WRUDaten::dump() const {
@@ -88,9 +88,13 @@ bool WRUDaten::operator==(const WRUDaten& other) const {
            datenLieferant_ == other.datenLieferant_;
 }
 
-WRUDatenIterator::WRUDatenIterator(WRUDaten::Werte::const_iterator from,
-                                   WRUDaten::Werte::const_iterator end)
-    : position_(from), ende_(end) {}
+const WRUIdentifier& WRUDaten::DruckAdressen::fuer(const WRUIdentifier& adresse) {
+    const std::lock_guard<std::mutex> sperre(sperre_);
+    return *adressen_.insert(adresse).first;
+}
+
+WRUDatenIterator::WRUDatenIterator(const WRUDaten& block, WRUDaten::Werte::const_iterator from)
+    : block_(&block), position_(from), ende_(block.getWerte().end()) {}
 
 void WRUDatenIterator::next() {
     if (position_ != ende_) {
@@ -98,8 +102,12 @@ void WRUDatenIterator::next() {
     }
 }
 
-const WRUIdentifier* WRUDatenIterator::getIdentifier() const {
+const WRUIdentifier* WRUDatenIterator::laufzeitAdresse() const {
     return position_ == ende_ ? nullptr : &position_.adresse();
+}
+
+const WRUIdentifier* WRUDatenIterator::druckAdresse() const {
+    return position_ == ende_ ? nullptr : &block_->druckAdressen_.fuer(position_.adresse());
 }
 
 std::string WRUDatenIterator::getWert() const {

@@ -3,6 +3,8 @@
 // it as IDaten, the host as INutzdatenblock, the print engine through its iterator.
 #pragma once
 
+#include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,8 @@ class IPrintDatenIterator;
 }
 
 namespace tarq::wru2 {
+
+class WRUDatenIterator;
 
 class WRUDaten : public mirtakrules_51_0::IDaten, public plugin2::iface::INutzdatenblock {
 public:
@@ -38,6 +42,8 @@ public:
     mirtakrules_51_0::IDatenIterator* createIterator() const override;
     // Inserts, or replaces the value of an equal address; a null address is ignored.
     void addWert(const mirtakrules_51_0::IIdentifier* feld, std::string wert) override;
+    // On the first value, for the print engine; the caller owns it. The addresses
+    // it hands out are the block's own (see WRUDatenIterator).
     plugin2::iface::IPrintDatenIterator* createPrintIterator() const override;
     // Writes the addresses (not the values) to the host log at level 1, unless the
     // host turns that level down.
@@ -86,6 +92,25 @@ public:
     bool operator==(const WRUDaten& other) const;
 
 private:
+    friend class WRUDatenIterator;
+
+    // The addresses the print engine was given, one object per entry, made on the
+    // entry's first hand-out: an engine may keep one as long as the block lives.
+    // Each block has its own; a copy of a block starts without any.
+    class DruckAdressen {
+    public:
+        DruckAdressen() = default;
+        DruckAdressen(const DruckAdressen&) : DruckAdressen() {}
+        DruckAdressen& operator=(const DruckAdressen&) = delete;
+        // The object for an equal address.
+        const WRUIdentifier& fuer(const WRUIdentifier& adresse);
+
+    private:
+        // The print engine may walk one block on several threads.
+        std::mutex sperre_;
+        std::set<WRUIdentifier> adressen_;
+    };
+
     std::string blockPfad_;
     std::string nutzdatenTicket_;
     std::string headerVersion_;
@@ -100,6 +125,7 @@ private:
     std::string anhaengeVersion_;
     Werte werte_;
     WRUKoluDaten koluDaten_;
+    mutable DruckAdressen druckAdressen_;
 };
 
 }  // namespace tarq::wru2

@@ -14,7 +14,8 @@ public:
 
     virtual bool hasNext() const = 0;
     virtual void next() = 0;
-    // Owned by the payload; valid while the payload lives and is not changed.
+    // Not the caller's: valid until the next call of next() or the end of the
+    // iterator, whichever comes first. A caller that keeps an address clones it.
     virtual const IIdentifier* getIdentifier() const = 0;
     virtual std::string getWert() const = 0;
 };

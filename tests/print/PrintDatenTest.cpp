@@ -2,6 +2,7 @@
 // field properties, Kennzahl texts, display texts, first occurrences, unique names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +160,30 @@ TEST_F(PrintDatenTest, FindsOnlyTheFirstOccurrenceOfAPath) {
     EXPECT_EQ(it->getWert(), "1222.26");
     it->next();
     EXPECT_EQ(it->getIdentifier()->getPfad(), kPemo + "Kz86");
+}
+
+// Both ways the print engine walks the values hand out the block's own address of an
+// entry, which outlives the iterators that handed it out.
+TEST_F(PrintDatenTest, EveryPrintWalkHandsOutTheSameLastingAddresses) {
+    const PrintDaten daten = view(&validator_);
+    std::vector<const plugin2::iface::IPrintIdentifier*> alle;
+    {
+        const std::unique_ptr<plugin2::iface::IPrintDatenIterator> it(daten.createIterator());
+        for (; it->hasNext(); it->next()) alle.push_back(it->getIdentifier());
+    }
+    ASSERT_GT(alle.size(), 2u);
+    const plugin2::iface::IPrintIdentifier* kz83 = nullptr;
+    {
+        std::shared_ptr<plugin2::iface::IPrintDatenIterator> ab;
+        ASSERT_TRUE(daten.createIteratorAb(kPemo + "Kz83", ab));
+        kz83 = ab->getIdentifier();
+        ab->next();
+        EXPECT_NE(ab->getIdentifier(), kz83);
+    }
+    EXPECT_NE(std::find(alle.begin(), alle.end(), kz83), alle.end()) << "the object the full walk handed out";
+    EXPECT_EQ(kz83->getPfad(), kPemo + "Kz83");
+    EXPECT_EQ(daten.getWert(*kz83), "1222.26");
+    EXPECT_EQ(alle.front()->getPfad(), block_.getWerte().begin()->first.getPfad());
 }
 
 TEST_F(PrintDatenTest, ReadsFieldsByTheirUniqueNames) {

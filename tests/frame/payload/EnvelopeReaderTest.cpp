@@ -1,5 +1,6 @@
 #include "frame/payload/EnvelopeReader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <latch>
@@ -22,6 +23,8 @@
 #include "host/HostEnvironment.h"
 #include "host/HostObject.h"
 #include "host/IMirtakDataProcessingService.h"
+#include "host/IPrintDatenIterator.h"
+#include "host/IPrintIdentifier.h"
 #include "runtime/control/XMLException.h"
 #include "runtime/data/QXMLReader.h"
 #include "util/xml/XmlParser.h"
@@ -392,7 +395,7 @@ TEST(EnvelopeReaderThreads, SeveralThreadsReadAtOnceAndGetTheSameBlocks) {
 
 // Threads that read one block at once: the first readers of a block fresh from
 // the reader find its values out of order, and each kind of first read (a walk,
-// the count, a lookup, a copy) puts them in order or indexes them. Every thread
+// the count, a lookup, a copy, a print walk) puts them in order or indexes them. Every thread
 // must see what a single reader sees, whatever the others do meanwhile. A small
 // block is indexed by lookups, a large one put in order.
 TEST(EnvelopeReaderThreads, SeveralThreadsReadOneFreshBlockAtOnce) {
@@ -413,6 +416,14 @@ TEST(EnvelopeReaderThreads, SeveralThreadsReadOneFreshBlockAtOnce) {
         {"lookup", [&](const WRUDaten& b) { EXPECT_EQ(b.getWert(&kz86), "3"); }},
         {"presence", [&](const WRUDaten& b) { EXPECT_TRUE(b.hasWert(kz86)); }},
         {"copy", [](const WRUDaten& b) { EXPECT_TRUE(WRUDaten(b) == b); }},
+        {"print walk",
+         [](const WRUDaten& b) {
+             std::vector<std::string> pfade;
+             const std::unique_ptr<plugin2::iface::IPrintDatenIterator> it(b.createPrintIterator());
+             for (; it->hasNext(); it->next()) pfade.push_back(it->getIdentifier()->getPfad());
+             EXPECT_TRUE(std::is_sorted(pfade.begin(), pfade.end()));
+             EXPECT_EQ(pfade.size(), b.getWerte().size());
+         }},
     };
     for (const std::string* umschlag : std::vector<const std::string*>{&einBlock, &gross}) {
         EnvelopeRequest allein(*umschlag);

@@ -102,6 +102,45 @@ TEST(WRUDatenTest, IteratesInAddressOrderForTheRunTimeAndThePrintEngine) {
     EXPECT_EQ(druck, erwartet);
 }
 
+// The print engine may keep an address past the step and past the iterator: each
+// entry has one object of the block's own, whichever print walk hands it out, and it
+// stays while the block lives, also when values are added; a copy of the block has
+// its own.
+TEST(WRUDatenTest, PrintAddressesStayWhileTheBlockLives) {
+    auto block = std::make_unique<WRUDaten>(kBlock1);
+    const std::vector<WRUIdentifier> felder = {{"/A/B", {1, 2}}, {"/A/B", {1, 1}}, {"/A/C", {1, 1}, 3}};
+    for (const auto& feld : felder) block->addWert(&feld, shortFieldText(feld));
+
+    auto druckWalk = [](const WRUDaten& b) {
+        std::vector<const plugin2::iface::IPrintIdentifier*> gesehen;
+        const std::unique_ptr<plugin2::iface::IPrintDatenIterator> it(b.createPrintIterator());
+        for (; it->hasNext(); it->next()) gesehen.push_back(it->getIdentifier());
+        return gesehen;
+    };
+    const std::vector<const plugin2::iface::IPrintIdentifier*> erste = druckWalk(*block);
+    ASSERT_EQ(erste.size(), felder.size());
+    // Read only now, with their iterator gone (ASan sees a freed one).
+    std::vector<std::string> texte;
+    for (const auto* feld : erste) texte.push_back(feld->getPfad() + " " + std::to_string(feld->getIndizes().back()));
+    EXPECT_EQ(texte, (std::vector<std::string>{"/A/B 1", "/A/B 2", "/A/C 1"}));
+    EXPECT_EQ(druckWalk(*block), erste) << "the same objects at every hand-out";
+
+    const WRUIdentifier neu("/A/A", {1, 1});
+    block->addWert(&neu, "neu");
+    block->addWert(&felder[0], "ersetzt");
+    const std::vector<const plugin2::iface::IPrintIdentifier*> danach = druckWalk(*block);
+    ASSERT_EQ(danach.size(), erste.size() + 1);
+    EXPECT_EQ(std::vector(danach.begin() + 1, danach.end()), erste) << "kept while their entries exist";
+    EXPECT_EQ(erste[1]->getPfad(), "/A/B");
+
+    const WRUDaten kopie(*block);
+    for (const auto* feld : druckWalk(kopie)) {
+        EXPECT_EQ(std::find(danach.begin(), danach.end(), feld), danach.end()) << "a copy hands out its own";
+    }
+    block.reset();
+    EXPECT_EQ(druckWalk(kopie).size(), danach.size());
+}
+
 TEST(WRUDatenTest, IndexedPathsFormsAndEquality) {
     WRUDaten block(kBlock1);
     const WRUIdentifier steuerfall("/Anmeldungssteuern/Steuerfall", {1, 1});
