@@ -179,37 +179,10 @@ bool CheckFreigabedatumPruefen::init(const rt::IDaten&, const rt::IIdentifier&, 
 
 // ---- wrappers ----
 
-namespace {
-
-// A wrapper answers every value through its wrapped block, so it takes the block's
-// header values only: a copy of the value map would double the memory of a large
-// block for nothing.
-void kopiereKopf(const WRUDaten& block, WRUDaten& wrapper) {
-    wrapper.setNutzdatenTicket(block.getNutzdatenTicket());
-    wrapper.setHeaderVersion(block.getHeaderVersion());
-    wrapper.setNutzdatenVersion(block.getNutzdatenVersion());
-    wrapper.setNutzdatenArt(block.getNutzdatenArt());
-    wrapper.setEmpfaengerId(block.getEmpfaengerId());
-    wrapper.setEmpfaenger(block.getEmpfaenger());
-    wrapper.setProduktName(block.getProduktName());
-    wrapper.setProduktVersion(block.getProduktVersion());
-    wrapper.setDatenLieferant(block.getDatenLieferant());
-    wrapper.setAnhaengeVersion(block.getAnhaengeVersion());
-    wrapper.setKoluDaten(block.getKoluDaten());
-    for (const std::string& info : block.getZusatzInfos()) wrapper.addZusatzInfo(info);
-}
-
-template <std::size_t... I>
-void kopiereTexte(const WRUErklDaten& block, WRUErklDaten& wrapper, std::index_sequence<I...>) {
-    (wrapper.setText<I + 1>(block.getText<I + 1>()), ...);
-}
-
-}  // namespace
-
+// A wrapper is a copy of its block: the copy shares the block's values instead of
+// copying them (see WRUWerte), so it costs no memory while the block is unchanged.
 WRUDatenWrapper::WRUDatenWrapper(const WRUDaten& block, const rt::IMetaDatenartVZApp* meta)
-    : WRUDaten(block.getBlockPfad()), block_(block), meta_(meta) {
-    kopiereKopf(block, *this);
-}
+    : WRUDaten(block), block_(block), meta_(meta) {}
 
 std::string WRUDatenWrapper::getWert(const rt::IIdentifier* feld) const {
     return istContainer(meta_, feld) ? "x" : block_.getWert(feld);
@@ -222,11 +195,7 @@ const std::string& WRUDatenWrapper::getNutzdatenTicket() const { return block_.g
 void WRUDatenWrapper::addWert(const rt::IIdentifier*, std::string) { throw std::runtime_error(kAddWertVerweigert); }
 
 WRUErklDatenWrapper::WRUErklDatenWrapper(const WRUErklDaten& block, const rt::IMetaDatenartVZApp* meta)
-    : block_(block), meta_(meta) {
-    kopiereKopf(block, *this);
-    kopiereTexte(block, *this, std::make_index_sequence<WRUErklDaten::kAnzahlTexte>());
-    for (const auto& [feld, wert] : block.getWeitereWerte()) fuegeWeiterenWertEin(feld, wert);
-}
+    : WRUErklDaten(block), block_(block), meta_(meta) {}
 
 std::string WRUErklDatenWrapper::getWert(const rt::IIdentifier* feld) const {
     return istContainer(meta_, feld) ? "x" : block_.getWert(feld);

@@ -68,8 +68,11 @@ public:
 
 // A block as the result adapter reads it during a run with the empty-context
 // check: a container's path reads "x", everything else as the wrapped block.
-// It copies the block's header values; its values, iterator and indexed paths
-// are the wrapped block's. Nothing may be written through it.
+// It is a copy of the block, made with it: every call answers what the block
+// answered then, its values shared with the block's rather than copied. getWert
+// (but for containers), createIterator, getIndizierterPfad, getNutzdatenTicket and,
+// for a tax case, getPrivateKennnummer ask the wrapped block itself. Nothing may be
+// written through it: addWert throws, and the other setters change only the copy.
 class WRUDatenWrapper : public WRUDaten {
 public:
     WRUDatenWrapper(const WRUDaten& block, const mirtakrules_51_0::IMetaDatenartVZApp* meta);
@@ -85,6 +88,7 @@ private:
     const mirtakrules_51_0::IMetaDatenartVZApp* meta_;
 };
 
+// The same for a tax-case block.
 class WRUErklDatenWrapper : public WRUErklDaten {
 public:
     WRUErklDatenWrapper(const WRUErklDaten& block, const mirtakrules_51_0::IMetaDatenartVZApp* meta);

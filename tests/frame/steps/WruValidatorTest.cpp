@@ -20,6 +20,8 @@
 #include "host/EnvelopeRequest.h"
 #include "host/HostEnvironment.h"
 #include "host/HostObject.h"
+#include "host/IPrintDatenIterator.h"
+#include "host/IPrintIdentifier.h"
 #include "runtime/control/ValidatorException.h"
 #include "runtime/control/ValidierungsModus.h"
 #include "runtime/data/IDatenIterator.h"
@@ -204,7 +206,7 @@ TEST_F(WruValidatorTest, TheWrapperReadsContainersAsXAndRefusesWrites) {
     EXPECT_EQ(wrapper.getNutzdatenTicket(), "T1");
     EXPECT_EQ(wrapper.getBlockPfad(), block.getBlockPfad());
     // A value added to the block after the wrapper was made reads through it, as
-    // does the block's iteration: the wrapper holds no values of its own.
+    // does the block's iteration: both ask the block itself.
     const WRUIdentifier spaeter("/R/G", {1, 1});
     block.insertWert(spaeter, "w");
     EXPECT_EQ(wrapper.getWert(&spaeter), "w");
@@ -238,6 +240,64 @@ TEST_F(WruValidatorTest, TheTaxCaseWrapperCopiesTheHeaderAndReadsTheRestThroughT
     EXPECT_EQ(wrapper.getWert(&container), "x");
     EXPECT_EQ(wrapper.getPrivateKennnummer(feld), "P1");
     EXPECT_THROW(wrapper.addWert(&feld, "w"), std::runtime_error);
+}
+
+// What a wrapper does not answer itself it answers as its block, through any
+// member, whether the member is virtual or not: every header value, the Kolu data,
+// the values, their lookups, walks and dump.
+TEST_F(WruValidatorTest, TheWrappersAnswerEverythingElseAsTheirBlocks) {
+    auto fuelle = [](WRUDaten& b) {
+        b.setNutzdatenTicket("T1");
+        b.setHeaderVersion("11");
+        b.setNutzdatenVersion("4.0");
+        b.setNutzdatenArt("Pemo");
+        b.setEmpfaengerId("F");
+        b.setEmpfaenger("1121");
+        b.setProduktName("Lohn");
+        b.setProduktVersion("2.1");
+        b.setDatenLieferant("Muster GmbH");
+        b.setAnhaengeVersion("1");
+        b.addZusatzInfo("Info");
+        b.getKoluDaten().setKoluId("K1");
+        b.insertWert(WRUIdentifier("/R/F", {1, 2}), "v");
+        b.insertWert(WRUIdentifier("/R/F", {1, 1}), "u");
+    };
+    auto druckPfade = [](const WRUDaten& b) {
+        std::vector<std::string> pfade;
+        const std::unique_ptr<plugin2::iface::IPrintDatenIterator> it(b.createPrintIterator());
+        for (; it->hasNext(); it->next()) pfade.push_back(it->getIdentifier()->getPfad());
+        return pfade;
+    };
+    auto dump = [&](const WRUDaten& b) {
+        logger.clear();
+        b.dump();
+        return logger.lines();
+    };
+    auto vergleiche = [&](const WRUDaten& wrapper, const WRUDaten& b, const std::string& name) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(wrapper == b) << "values, block path and header values";
+        EXPECT_EQ(wrapper.getZusatzInfos(), b.getZusatzInfos());
+        EXPECT_EQ(wrapper.getAnhaengeVersion(), b.getAnhaengeVersion());
+        EXPECT_EQ(wrapper.getKoluDaten().getKoluId(), "K1");
+        EXPECT_EQ(wrapper.getWerte(), b.getWerte());
+        const WRUIdentifier feld("/R/F", {1, 2});
+        EXPECT_TRUE(wrapper.hasWert(feld));
+        EXPECT_TRUE(wrapper.hasFieldInForm("R"));
+        EXPECT_EQ(druckPfade(wrapper), druckPfade(b));
+        EXPECT_EQ(dump(wrapper), dump(b));
+    };
+    fuelle(block);
+    vergleiche(WRUDatenWrapper(block, &meta), block, "block");
+    WRUErklDaten erkl;
+    fuelle(erkl);
+    erkl.setvorgang("01");
+    erkl.setText<7>("sieben");
+    erkl.fuegeWeiterenWertEin(kFeld, "w");
+    const WRUErklDatenWrapper erklWrapper(erkl, &meta);
+    vergleiche(erklWrapper, erkl, "tax case");
+    EXPECT_EQ(erklWrapper.getvorgang(), "01");
+    EXPECT_EQ(erklWrapper.getText<7>(), "sieben");
+    EXPECT_EQ(erklWrapper.getWeitereWerte(), erkl.getWeitereWerte());
 }
 
 TEST_F(WruValidatorTest, ReleaseDateCondition) {
