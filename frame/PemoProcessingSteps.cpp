@@ -49,7 +49,7 @@ std::unique_ptr<NutzdatenComparisons> sammeldatenVergleich() {
 std::unique_ptr<NutzdatenProcessingSteps> blockSchritte(rt::IWRValidator* validator,
                                                         const rt::IMetaDatenartVZApp& meta,
                                                         const DataProcessingInfo& info) {
-    const std::string vz = detail::metaText(meta, "VZ").value_or("");
+    const std::string vz = detail::metaTextOderLeer(meta, "VZ");
     const std::string jahrZiffern = util::utf8str::digitsOnly(vz);
     const bool vor2021 = jahrAusVz(vz) < 2021;
 
@@ -63,7 +63,7 @@ std::unique_ptr<NutzdatenProcessingSteps> blockSchritte(rt::IWRValidator* valida
     if (vor2021) {
         schritte->add(std::make_unique<CheckContent>(
             "nutzdatenArt", [](const WRUDaten& b) { return b.getNutzdatenArt(); },
-            detail::metaText(meta, "Datenart").value_or(""), fehler::kNutzdatenArt,
+            detail::metaTextOderLeer(meta, "Datenart"), fehler::kNutzdatenArt,
             std::string(fehler::text(fehler::kNutzdatenArt))));
     }
     schritte->add(std::make_unique<CheckContent>(

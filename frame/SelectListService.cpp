@@ -54,7 +54,7 @@ void collectFields(const rt::IMetaContainer& container, std::vector<const rt::IM
     }
 }
 
-std::string getFeldtyp(const rt::IMetaFeld& feld) { return detail::metaText(feld, "Feldtyp").value_or(""); }
+std::string getFeldtyp(const rt::IMetaFeld& feld) { return detail::metaTextOderLeer(feld, "Feldtyp"); }
 
 SelectListService::SelectListService(rt::IWRValidator* validator, plugin2::iface::IHostObject* host)
     : SelectListService(metaOf(validator), host) {}

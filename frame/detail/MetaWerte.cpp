@@ -21,11 +21,25 @@ const boost::any* metaWert(const rt::IMetaEntity& entity, const std::string& key
     }
 }
 
-std::optional<std::string> metaText(const rt::IMetaEntity& entity, const std::string& key) {
+namespace {
+
+const std::string* textUnter(const rt::IMetaEntity& entity, const std::string& key) {
     const boost::any* wert = metaWert(entity, key);
-    if (wert == nullptr) return std::nullopt;
-    if (const auto* text = boost::any_cast<std::string>(wert)) return *text;
-    return std::nullopt;
+    return wert != nullptr ? boost::any_cast<std::string>(wert) : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> metaText(const rt::IMetaEntity& entity, const std::string& key) {
+    const std::string* text = textUnter(entity, key);
+    if (text == nullptr) return std::nullopt;
+    return *text;
+}
+
+const std::string& metaTextOderLeer(const rt::IMetaEntity& entity, const std::string& key) {
+    static const std::string leer;
+    const std::string* text = textUnter(entity, key);
+    return text != nullptr ? *text : leer;
 }
 
 bool metaWahr(const rt::IMetaEntity& entity, const std::string& key) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,22 +23,30 @@ namespace tarq::wru2::detail {
 const boost::any* metaWert(const mirtakrules_51_0::IMetaEntity& entity, const std::string& key);
 
 std::optional<std::string> metaText(const mirtakrules_51_0::IMetaEntity& entity, const std::string& key);
+// The entity's own text under `key`, or the empty text when there is none.
+const std::string& metaTextOderLeer(const mirtakrules_51_0::IMetaEntity& entity, const std::string& key);
 // Absent or of another type: false.
 bool metaWahr(const mirtakrules_51_0::IMetaEntity& entity, const std::string& key);
 
-// A list of entity pointers, given as the list itself or as a pointer to it.
+// The list of entity pointers under `key`, given as the list itself or as a
+// pointer to it; a view of the entity's own list, so asking copies nothing.
+// Empty when there is none.
 template <class Entity>
-std::vector<const Entity*> metaListe(const mirtakrules_51_0::IMetaEntity& entity, const std::string& key) {
+std::span<const Entity* const> metaListe(const mirtakrules_51_0::IMetaEntity& entity, const std::string& key) {
+    using Liste = std::vector<const Entity*>;
     const boost::any* wert = metaWert(entity, key);
-    if (wert == nullptr) return {};
-    if (const auto* liste = boost::any_cast<std::vector<const Entity*>>(wert)) return *liste;
-    if (const auto* zeiger = boost::any_cast<const std::vector<const Entity*>*>(wert)) {
-        return *zeiger != nullptr ? **zeiger : std::vector<const Entity*>{};
+    const Liste* liste = nullptr;
+    if (wert == nullptr) {
+        return {};
+    } else if (const auto* selbst = boost::any_cast<Liste>(wert)) {
+        liste = selbst;
+    } else if (const auto* zeiger = boost::any_cast<const Liste*>(wert)) {
+        liste = *zeiger;
+    } else if (const auto* veraenderbar = boost::any_cast<Liste*>(wert)) {
+        liste = *veraenderbar;
     }
-    if (const auto* zeiger = boost::any_cast<std::vector<const Entity*>*>(wert)) {
-        return *zeiger != nullptr ? **zeiger : std::vector<const Entity*>{};
-    }
-    return {};
+    if (liste == nullptr) return {};
+    return *liste;
 }
 
 // The field or container that the meta data hold under the path; null for none.

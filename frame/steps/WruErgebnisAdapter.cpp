@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "frame/detail/MetaWerte.h"
@@ -30,26 +31,6 @@ std::string firstIndexText(const std::vector<std::int32_t>& indizes) {
 
 std::string usbText(std::int32_t usb) { return usb == INT_MIN ? "-2" : std::to_string(usb); }
 
-// The list of entity pointers under the key, given as the list itself or as a
-// pointer to it, without copying it; null when there is none.
-template <class Entity>
-const std::vector<const Entity*>* metaListe(const rt::IMetaEntity& entity, const std::string& key) {
-    const boost::any* wert = detail::metaWert(entity, key);
-    if (wert == nullptr) return nullptr;
-    if (const auto* liste = boost::any_cast<std::vector<const Entity*>>(wert)) return liste;
-    if (const auto* zeiger = boost::any_cast<const std::vector<const Entity*>*>(wert)) return *zeiger;
-    if (const auto* zeiger = boost::any_cast<std::vector<const Entity*>*>(wert)) return *zeiger;
-    return nullptr;
-}
-
-// The text under the key, or the empty text when there is none.
-const std::string& metaTextOderLeer(const rt::IMetaEntity& entity, const std::string& key) {
-    static const std::string leer;
-    const boost::any* wert = detail::metaWert(entity, key);
-    const auto* text = wert != nullptr ? boost::any_cast<std::string>(wert) : nullptr;
-    return text != nullptr ? *text : leer;
-}
-
 // The next non-empty element of the path from `pos` on, "" at the end; `pos`
 // moves past it.
 std::string_view naechstesElement(std::string_view pfad, std::size_t& pos) {
@@ -66,34 +47,31 @@ std::string_view naechstesElement(std::string_view pfad, std::size_t& pos) {
 iface::IndexFieldList indexFelder(const rt::IMetaDatenartVZApp& meta, const WRUDaten& daten,
                                   const rt::IIdentifier& feld) {
     iface::IndexFieldList paare;
-    const std::vector<const rt::IMetaContainer*>* ebene = metaListe<rt::IMetaContainer>(meta, "ContainerListe");
+    auto ebene = detail::metaListe<rt::IMetaContainer>(meta, "ContainerListe");
     const std::vector<std::int32_t>& indizes = feld.getIndizes();
     std::size_t pos = 0;
     std::string_view element = naechstesElement(feld.getPfad(), pos);
     for (std::string_view naechstes = naechstesElement(feld.getPfad(), pos); !naechstes.empty();
          element = naechstes, naechstes = naechstesElement(feld.getPfad(), pos)) {
-        if (ebene == nullptr) break;
-        const auto it = std::find_if(ebene->begin(), ebene->end(), [&](const rt::IMetaContainer* c) {
+        const auto it = std::find_if(ebene.begin(), ebene.end(), [&](const rt::IMetaContainer* c) {
             return c != nullptr && c->getName() == element;
         });
-        if (it == ebene->end()) break;
+        if (it == ebene.end()) break;
         const rt::IMetaContainer& container = **it;
-        if (const auto* liste = metaListe<rt::IMetaFeld>(container, "IndexFields")) {
-            for (const rt::IMetaFeld* indexFeld : *liste) {
-                if (indexFeld == nullptr) continue;
-                const std::string& pfad = metaTextOderLeer(*indexFeld, "PfadName");
-                // Never past the end of the identifier's indices: a deeper index field
-                // takes the indices there are.
-                const std::size_t m = std::min(util::countChar(pfad, '/'), indizes.size());
-                if (m == 0) continue;
-                std::vector<std::int32_t> adresse(indizes.begin(), indizes.begin() + static_cast<std::ptrdiff_t>(m));
-                adresse.back() = 1;
-                const WRUIdentifier id(pfad, std::move(adresse));
-                std::string wert = daten.getWert(&id);
-                if (!wert.empty()) paare.emplace_back(metaTextOderLeer(*indexFeld, "Name"), std::move(wert));
-            }
+        for (const rt::IMetaFeld* indexFeld : detail::metaListe<rt::IMetaFeld>(container, "IndexFields")) {
+            if (indexFeld == nullptr) continue;
+            const std::string& pfad = detail::metaTextOderLeer(*indexFeld, "PfadName");
+            // Never past the end of the identifier's indices: a deeper index field
+            // takes the indices there are.
+            const std::size_t m = std::min(util::countChar(pfad, '/'), indizes.size());
+            if (m == 0) continue;
+            std::vector<std::int32_t> adresse(indizes.begin(), indizes.begin() + static_cast<std::ptrdiff_t>(m));
+            adresse.back() = 1;
+            const WRUIdentifier id(pfad, std::move(adresse));
+            std::string wert = daten.getWert(&id);
+            if (!wert.empty()) paare.emplace_back(detail::metaTextOderLeer(*indexFeld, "Name"), std::move(wert));
         }
-        ebene = metaListe<rt::IMetaContainer>(container, "ContainerListe");
+        ebene = detail::metaListe<rt::IMetaContainer>(container, "ContainerListe");
     }
     return paare;
 }
@@ -140,7 +118,7 @@ void WruErgebnisAdapter::fill(iface::IResultEntry& entry, const std::string& reg
     iface::IndexFieldList paare;
     if (meta_ != nullptr) {
         if (const rt::IMetaFeld* metaFeld = detail::findeMetaFeld(*meta_, feld.getPfad())) {
-            const std::string& zeile = metaTextOderLeer(*metaFeld, "VordruckZeilennummer");
+            const std::string& zeile = detail::metaTextOderLeer(*metaFeld, "VordruckZeilennummer");
             if (!zeile.empty() && zeile != "0") entry.setVordruckZeile(zeile);
         }
         paare = indexFelder(*meta_, daten_, feld);
