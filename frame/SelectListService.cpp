@@ -65,7 +65,7 @@ SelectListService::SelectListService(const rt::IMetaDatenartVZApp* meta, plugin2
 std::uint32_t SelectListService::collect(const std::string& field, Listen& listen) const {
     if (meta_ == nullptr) return result::kOk;  // no meta data: nothing to collect
     if (!field.empty()) {
-        const rt::IMetaFeld* feld = detail::findeMetaFeld(*meta_, field);
+        const rt::IMetaFeld* feld = detail::MetaAbfrage(*meta_).feld(field);
         if (feld == nullptr) {
             logMessage(log::kDetail, "Keine Informationen zu Feld ", field, " gefunden.");
             return result::kKeineAuswahllisteDaten;

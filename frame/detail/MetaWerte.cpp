@@ -3,6 +3,7 @@
 #include "runtime/data/IMetaContainer.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
+#include "runtime/data/MetaDatenartVZApp.h"
 
 namespace tarq::wru2::detail {
 
@@ -51,20 +52,32 @@ bool metaWahr(const rt::IMetaEntity& entity, const std::string& key) {
 namespace {
 
 template <class Entity>
-const Entity* findeEntity(const rt::IMetaDatenartVZApp& meta, const char* key, const std::string& pfad) {
-    const boost::any wert = meta.getWertParams(key, {boost::any(pfad)});
-    if (const auto* zeiger = boost::any_cast<const Entity*>(&wert)) return *zeiger;
-    return nullptr;
+const Entity* alsEntity(const boost::any& antwort) {
+    const auto* zeiger = boost::any_cast<const Entity*>(&antwort);
+    return zeiger != nullptr ? *zeiger : nullptr;
 }
 
 }  // namespace
 
-const rt::IMetaFeld* findeMetaFeld(const rt::IMetaDatenartVZApp& meta, const std::string& pfad) {
-    return findeEntity<rt::IMetaFeld>(meta, "MetaFeld", pfad);
+MetaAbfrage::MetaAbfrage(const rt::IMetaDatenartVZApp& meta) : meta_(meta), parameter_{boost::any(std::string())} {}
+
+boost::any MetaAbfrage::frage(const std::string& schluessel, const std::string& pfad) {
+    // The parameter stays a text; assigning to it keeps its storage.
+    *boost::any_cast<std::string>(&parameter_.front()) = pfad;
+    return meta_.getWertParams(schluessel, parameter_);
 }
 
-const rt::IMetaContainer* findeMetaContainer(const rt::IMetaDatenartVZApp& meta, const std::string& pfad) {
-    return findeEntity<rt::IMetaContainer>(meta, "MetaContainer", pfad);
+const rt::IMetaFeld* MetaAbfrage::feld(const std::string& pfad) {
+    return alsEntity<rt::IMetaFeld>(frage(rt::MetaDatenartVZApp::KEY_MetaFeld, pfad));
+}
+
+const rt::IMetaContainer* MetaAbfrage::container(const std::string& pfad) {
+    return alsEntity<rt::IMetaContainer>(frage(rt::MetaDatenartVZApp::KEY_MetaContainer, pfad));
+}
+
+const rt::IMetaFeld* MetaAbfrage::feldStreng(const std::string& pfad) {
+    const boost::any antwort = frage(rt::MetaDatenartVZApp::KEY_MetaFeld, pfad);
+    return antwort.empty() ? nullptr : boost::any_cast<const rt::IMetaFeld*>(antwort);
 }
 
 }  // namespace tarq::wru2::detail

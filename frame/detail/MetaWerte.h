@@ -1,6 +1,7 @@
-// Typed reads of the data type's meta values for the frame's services and steps:
-// a value that is absent or of another type reads as "nothing", so callers decide
-// what a missing value means instead of catching bad casts.
+// Typed reads of the data type's meta values for the frame's services and steps,
+// and the one way they ask for the field or container under a path: a value that
+// is absent or of another type reads as "nothing", so callers decide what a
+// missing value means instead of catching bad casts.
 #pragma once
 
 #include <optional>
@@ -49,11 +50,28 @@ std::span<const Entity* const> metaListe(const mirtakrules_51_0::IMetaEntity& en
     return *liste;
 }
 
-// The field or container that the meta data hold under the path; null for none.
-// Errors of the meta data themselves (std::runtime_error) reach the caller.
-const mirtakrules_51_0::IMetaFeld* findeMetaFeld(const mirtakrules_51_0::IMetaDatenartVZApp& meta,
-                                                const std::string& pfad);
-const mirtakrules_51_0::IMetaContainer* findeMetaContainer(const mirtakrules_51_0::IMetaDatenartVZApp& meta,
-                                                          const std::string& pfad);
+// Asks the meta data for the field or the container under path after path, as
+// the steps do for every field of a block; the one-element parameter list is kept
+// and refilled, so a question copies no path into new storage. Errors of the meta
+// data themselves (std::runtime_error) reach the caller.
+class MetaAbfrage {
+public:
+    // The meta data must outlive the query.
+    explicit MetaAbfrage(const mirtakrules_51_0::IMetaDatenartVZApp& meta);
+
+    // Null when the meta data hold none under the path, or answer with anything
+    // else than a field or container.
+    const mirtakrules_51_0::IMetaFeld* feld(const std::string& pfad);
+    const mirtakrules_51_0::IMetaContainer* container(const std::string& pfad);
+    // As feld, but an answer of another kind throws boost::bad_any_cast: for callers
+    // that count it as a fault of the meta data, not as an unknown field.
+    const mirtakrules_51_0::IMetaFeld* feldStreng(const std::string& pfad);
+
+private:
+    boost::any frage(const std::string& schluessel, const std::string& pfad);
+
+    const mirtakrules_51_0::IMetaDatenartVZApp& meta_;
+    std::vector<boost::any> parameter_;
+};
 
 }  // namespace tarq::wru2::detail

@@ -7,6 +7,7 @@
 
 #include <boost/any.hpp>
 
+#include "frame/detail/MetaWerte.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
 
@@ -160,9 +161,8 @@ std::string getPfadName(const std::string& uniqueName,
                         const mirtakrules_51_0::IMetaDatenartVZApp& meta) {
     const std::string feld = "zum Feld \"" + uniqueName + "\"";
     try {
-        const boost::any wert = meta.getWertParams("MetaFeld", {boost::any(uniqueName)});
-        const auto* metaFeld =
-            wert.empty() ? nullptr : boost::any_cast<const mirtakrules_51_0::IMetaFeld*>(wert);
+        // The key takes a unique name as well as a path.
+        const mirtakrules_51_0::IMetaFeld* metaFeld = detail::MetaAbfrage(meta).feldStreng(uniqueName);
         if (metaFeld == nullptr) {
             throw std::runtime_error("Meta-Informationen " + feld + " koennen nicht geladen werden");
         }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/Logging.h"
+#include "frame/detail/MetaWerte.h"
 #include "frame/payload/WRUDaten.h"
 #include "frame/steps/ProcessingContext.h"
 #include "frame/steps/StepErrors.h"
@@ -87,7 +88,7 @@ ResultCode CheckStNr::run(plugin2::iface::IControlData&, WRUDaten& block, const 
 ResultCode CheckEingefuegtKennzeichen::run(plugin2::iface::IControlData&, WRUDaten& block, const ProcessingContext&,
                                            plugin2::iface::IResultCollector&) {
     bool gefunden = false;
-    detail::MetaAbfrage metaFelder(meta_, "MetaFeld");
+    detail::MetaAbfrage metaAbfrage(meta_);
     const std::unique_ptr<mirtakrules_51_0::IDatenIterator> it(block.createIterator());
     for (; it->hasNext(); it->next()) {
         const mirtakrules_51_0::IIdentifier* feld = it->getIdentifier();
@@ -97,9 +98,7 @@ ResultCode CheckEingefuegtKennzeichen::run(plugin2::iface::IControlData&, WRUDat
         }
         const std::string& pfad = feld->getPfad();
         try {
-            const boost::any antwort = metaFelder.frage(pfad);
-            const auto* metaFeld =
-                antwort.empty() ? nullptr : boost::any_cast<const mirtakrules_51_0::IMetaFeld*>(antwort);
+            const mirtakrules_51_0::IMetaFeld* metaFeld = metaAbfrage.feldStreng(pfad);
             if (metaFeld == nullptr) {
                 logMessage(log::kWarning, "Unbekanntes Feld \"", pfad,
                            "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "frame/Logging.h"
+#include "frame/detail/MetaWerte.h"
 #include "frame/payload/WRUDaten.h"
 #include "frame/steps/detail/StepSupport.h"
 #include "host/IControlData.h"
@@ -29,15 +30,11 @@ bool hatAnnotation(const Entity& entity, const char* schluessel) {
     return !entity.getWertParams("Annotation", {boost::any(std::string(schluessel))}).empty();
 }
 
-// The meta object of a parameterised query, or null when it is missing or of an
-// unexpected kind.
-template <class Meta>
-const Meta* metaObjekt(const mirtakrules_51_0::IMetaDatenartVZApp& meta, const char* schluessel,
-                       const std::string& pfad) {
+// The meta object that a question gives, or null when the meta data fail to answer.
+template <class Frage>
+auto oderNull(Frage frage) -> decltype(frage()) {
     try {
-        const boost::any antwort = meta.getWertParams(schluessel, {boost::any(pfad)});
-        const auto* objekt = boost::any_cast<const Meta*>(&antwort);
-        return objekt == nullptr ? nullptr : *objekt;
+        return frage();
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -128,6 +125,7 @@ ResultCode CheckKoluDaten::run(plugin2::iface::IControlData& controlData, WRUDat
 
     std::set<std::string> freigegebeneVordrucke;
     std::set<std::string> gesehen;
+    detail::MetaAbfrage metaAbfrage(meta_);
     for (const auto& [feld, referenzId] : kolu.getReferenzIds()) {
         const std::string grund = uuidFehler(referenzId);
         if (!grund.empty()) {
@@ -148,7 +146,7 @@ ResultCode CheckKoluDaten::run(plugin2::iface::IControlData& controlData, WRUDat
         const std::string verboten = composeMessage("KoluDaten: Fuer das Feld \"", feld.getPfad(),
                                                     "\" darf keine ReferenzId angegeben werden.");
         if (freigegebeneVordrucke.count(vordruck) == 0) {
-            const auto* container = metaObjekt<mirtakrules_51_0::IMetaContainer>(meta_, "MetaContainer", vordruck);
+            const auto* container = oderNull([&] { return metaAbfrage.container(vordruck); });
             if (container == nullptr) {
                 logMessage(log::kError, "Kann nicht auf Metacontainer zugreifen");
                 return result::kInternerFehler;
@@ -159,7 +157,7 @@ ResultCode CheckKoluDaten::run(plugin2::iface::IControlData& controlData, WRUDat
             }
             freigegebeneVordrucke.insert(vordruck);
         }
-        const auto* metaFeld = metaObjekt<mirtakrules_51_0::IMetaFeld>(meta_, "MetaFeld", feld.getPfad());
+        const auto* metaFeld = oderNull([&] { return metaAbfrage.feld(feld.getPfad()); });
         if (metaFeld == nullptr) {
             logMessage(log::kError, "Kann nicht auf Metafeld zugreifen");
             return result::kInternerFehler;

@@ -117,7 +117,7 @@ void WruErgebnisAdapter::fill(iface::IResultEntry& entry, const std::string& reg
     if (erklDaten_ != nullptr) entry.setPrivateKennnummer(erklDaten_->getPrivateKennnummer(feld));
     iface::IndexFieldList paare;
     if (meta_ != nullptr) {
-        if (const rt::IMetaFeld* metaFeld = detail::findeMetaFeld(*meta_, feld.getPfad())) {
+        if (const rt::IMetaFeld* metaFeld = detail::MetaAbfrage(*meta_).feld(feld.getPfad())) {
             const std::string& zeile = detail::metaTextOderLeer(*metaFeld, "VordruckZeilennummer");
             if (!zeile.empty() && zeile != "0") entry.setVordruckZeile(zeile);
         }

@@ -16,7 +16,6 @@
 #include "frame/steps/DefdatenSteuernummerImpl.h"
 #include "frame/steps/ProcessingContext.h"
 #include "frame/steps/WruErgebnisAdapter.h"
-#include "frame/steps/detail/StepSupport.h"
 #include "host/IControlData.h"
 #include "host/IResultCollector.h"
 #include "runtime/data/MetaDatenartVZApp.h"
@@ -46,7 +45,7 @@ const iface::ISettings* settingsOf(iface::IHostObject* host) {
 }
 
 bool istContainer(const rt::IMetaDatenartVZApp* meta, const rt::IIdentifier* feld) {
-    return meta != nullptr && feld != nullptr && detail::findeMetaContainer(*meta, feld->getPfad()) != nullptr;
+    return meta != nullptr && feld != nullptr && detail::MetaAbfrage(*meta).container(feld->getPfad()) != nullptr;
 }
 
 bool leereKontextePruefen(rt::IWRValidator& validator) {
@@ -107,8 +106,8 @@ ResultCode setzeTestDatum(const iface::IControlData& control, const ProcessingCo
 std::optional<std::uint32_t> meldeLeereKontexte(const WRUDaten& block, const rt::IMetaDatenartVZApp* meta,
                                                iface::IResultCollector& results) {
     std::uint32_t anzahl = 0;
-    std::optional<detail::MetaAbfrage> container;
-    if (meta != nullptr) container.emplace(*meta, "MetaContainer");
+    std::optional<detail::MetaAbfrage> abfrage;
+    if (meta != nullptr) abfrage.emplace(*meta);
     const std::unique_ptr<rt::IDatenIterator> it(block.createIterator());
     for (; it->hasNext(); it->next()) {
         const rt::IIdentifier* feld = it->getIdentifier();
@@ -118,11 +117,7 @@ std::optional<std::uint32_t> meldeLeereKontexte(const WRUDaten& block, const rt:
         }
         bool leer = false;
         try {
-            if (container) {
-                const boost::any antwort = container->frage(feld->getPfad());
-                const auto* zeiger = boost::any_cast<const rt::IMetaContainer*>(&antwort);
-                leer = zeiger != nullptr && *zeiger != nullptr;
-            }
+            leer = abfrage && abfrage->container(feld->getPfad()) != nullptr;
         } catch (const std::runtime_error& e) {
             logMessage(log::kError, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"",
                        feld->getPfad(), "\" : ", e.what());

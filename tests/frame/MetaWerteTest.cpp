@@ -11,6 +11,7 @@ namespace tarq::wru2 {
 namespace {
 
 namespace rt = mirtakrules_51_0;
+using testing::MetaStub;
 using testing::StubContainer;
 using testing::StubFeld;
 
@@ -63,6 +64,43 @@ TEST(MetaWerteTest, ATextIsTheEntitysOwnOrEmpty) {
     EXPECT_EQ(detail::metaText(feld, "Text"), std::optional<std::string>("17"));
     EXPECT_EQ(detail::metaText(feld, "Zahl"), std::nullopt);
     EXPECT_EQ(detail::metaText(feld, "Fehlt"), std::nullopt);
+}
+
+// Answers the path "/Falsch" with a number, as broken meta data might.
+class FalscheAntwortMeta : public MetaStub {
+public:
+    boost::any getWertParams(const std::string& key, const std::vector<boost::any>& parameter) const override {
+        if (boost::any_cast<std::string>(parameter.at(0)) == "/Falsch") return 7;
+        return MetaStub::getWertParams(key, parameter);
+    }
+};
+
+TEST(MetaWerteTest, AQueryAnswersPathAfterPathByKind) {
+    FalscheAntwortMeta meta;
+    const StubFeld& feld = meta.feld("/A/Feld");
+    const StubContainer& container = meta.container("/A");
+    detail::MetaAbfrage abfrage(meta);
+    struct Fall {
+        const char* pfad;
+        const rt::IMetaFeld* feld;
+        const rt::IMetaContainer* container;
+    };
+    const std::vector<Fall> faelle = {
+        {"/A/Feld", &feld, nullptr},
+        {"/A", nullptr, &container},
+        {"/Fehlt", nullptr, nullptr},
+        {"/Falsch", nullptr, nullptr},
+        {"/A/Feld", &feld, nullptr},  // the refilled parameter holds the new path only
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(abfrage.feld(fall.pfad), fall.feld) << fall.pfad;
+        EXPECT_EQ(abfrage.container(fall.pfad), fall.container) << fall.pfad;
+        if (std::string(fall.pfad) == "/Falsch") {
+            EXPECT_THROW(abfrage.feldStreng(fall.pfad), boost::bad_any_cast) << "an answer of another kind is a fault";
+        } else {
+            EXPECT_EQ(abfrage.feldStreng(fall.pfad), fall.feld) << fall.pfad;
+        }
+    }
 }
 
 }  // namespace
