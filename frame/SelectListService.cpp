@@ -8,11 +8,18 @@
 #include "runtime/data/IMetaContainer.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
+#include "runtime/data/MetaContainer.h"
+#include "runtime/data/MetaDatenartVZApp.h"
+#include "runtime/data/MetaFeld.h"
 #include "util/xml/XmlStreamWriter.h"
 
 namespace tarq::wru2 {
 
 namespace rt = mirtakrules_51_0;
+// The keys of the meta values.
+using Container = rt::MetaContainer;
+using Datenart = rt::MetaDatenartVZApp;
+using Feld = rt::MetaFeld;
 
 namespace {
 
@@ -23,7 +30,7 @@ const rt::IMetaDatenartVZApp* metaOf(rt::IWRValidator* validator) {
 }
 
 std::vector<std::string> vorschlaege(const rt::IMetaFeld& feld) {
-    const boost::any* wert = detail::metaWert(feld, "EnumerationWerte");
+    const boost::any* wert = detail::metaWert(feld, Feld::KEY_EnumerationWerte);
     const auto* liste = wert != nullptr ? boost::any_cast<std::vector<std::string>>(wert) : nullptr;
     return liste != nullptr ? *liste : std::vector<std::string>{};
 }
@@ -46,15 +53,16 @@ void schreibe(const std::map<std::string, std::vector<std::string>>& listen, std
 }  // namespace
 
 void collectFields(const rt::IMetaContainer& container, std::vector<const rt::IMetaFeld*>& felder) {
-    for (const rt::IMetaFeld* feld : detail::metaListe<rt::IMetaFeld>(container, "FelderListe")) {
+    for (const rt::IMetaFeld* feld : detail::metaListe<rt::IMetaFeld>(container, Container::KEY_FelderListe)) {
         if (feld != nullptr) felder.push_back(feld);
     }
-    for (const rt::IMetaContainer* kind : detail::metaListe<rt::IMetaContainer>(container, "ContainerListe")) {
+    for (const rt::IMetaContainer* kind :
+         detail::metaListe<rt::IMetaContainer>(container, Container::KEY_ContainerListe)) {
         if (kind != nullptr) collectFields(*kind, felder);
     }
 }
 
-std::string getFeldtyp(const rt::IMetaFeld& feld) { return detail::metaTextOderLeer(feld, "Feldtyp"); }
+std::string getFeldtyp(const rt::IMetaFeld& feld) { return detail::metaTextOderLeer(feld, Feld::KEY_Feldtyp); }
 
 SelectListService::SelectListService(rt::IWRValidator* validator, plugin2::iface::IHostObject* host)
     : SelectListService(metaOf(validator), host) {}
@@ -73,13 +81,15 @@ std::uint32_t SelectListService::collect(const std::string& field, Listen& liste
         if (getFeldtyp(*feld) == kOffeneEnumeration) listen.emplace(field, vorschlaege(*feld));
         return result::kOk;
     }
-    const bool pfadForm = detail::metaWahr(*meta_, "A12DV");
-    for (const rt::IMetaContainer* container : detail::metaListe<rt::IMetaContainer>(*meta_, "ContainerListe")) {
+    const bool pfadForm = detail::metaWahr(*meta_, Datenart::KEY_A12DV);
+    for (const rt::IMetaContainer* container :
+         detail::metaListe<rt::IMetaContainer>(*meta_, Datenart::KEY_ContainerListe)) {
         if (container == nullptr) continue;
         std::vector<const rt::IMetaFeld*> felder;
         collectFields(*container, felder);
         for (const rt::IMetaFeld* feld : felder) {
-            const std::optional<std::string> kennung = detail::metaText(*feld, pfadForm ? "PfadName" : "Name");
+            const std::optional<std::string> kennung =
+                detail::metaText(*feld, pfadForm ? Feld::KEY_PfadName : Feld::KEY_Name);
             if (!kennung) {
                 logMessage(log::kError, "Keine Informationen zu Feld ", "Feldkennung", " gefunden.");
                 return result::kInternerFehler;

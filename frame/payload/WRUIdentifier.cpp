@@ -10,6 +10,7 @@
 #include "frame/detail/MetaWerte.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
+#include "runtime/data/MetaFeld.h"
 
 namespace tarq::wru2 {
 
@@ -166,7 +167,7 @@ std::string getPfadName(const std::string& uniqueName,
         if (metaFeld == nullptr) {
             throw std::runtime_error("Meta-Informationen " + feld + " koennen nicht geladen werden");
         }
-        return boost::any_cast<std::string>(metaFeld->getWert("PfadName"));
+        return boost::any_cast<std::string>(metaFeld->getWert(mirtakrules_51_0::MetaFeld::KEY_PfadName));
     } catch (const boost::bad_any_cast& e) {
         throw std::runtime_error("Meta-Informationen " + feld +
                                  " liegen nicht im richtigen Format vor: " + e.what());

@@ -17,6 +17,7 @@
 #include "runtime/data/IDatenIterator.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
+#include "runtime/data/MetaFeld.h"
 #include "util/StringUtils.h"
 
 namespace tarq::wru2 {
@@ -24,9 +25,6 @@ namespace tarq::wru2 {
 namespace {
 
 constexpr const char* kEmpfaengerIdL = "Als Empfaenger id im NutzdatenHeader ist der Wert 'L' (fuer Landeskuerzel) anzugeben";
-
-// Asked of every field of every block, so made once.
-const std::string kEingefuegtKennzeichen = "EingefuegtKennzeichen";
 
 ResultCode empfaengerFehler(const char* text, ResultCode code) {
     logMessage(log::kError, text);
@@ -105,8 +103,8 @@ ResultCode CheckEingefuegtKennzeichen::run(plugin2::iface::IControlData&, WRUDat
                            "aufgebaut.");
                 continue;
             }
-            const std::string& kennzeichen =
-                boost::any_cast<const std::string&>(metaFeld->getWert(kEingefuegtKennzeichen));
+            const std::string& kennzeichen = boost::any_cast<const std::string&>(
+                metaFeld->getWert(mirtakrules_51_0::MetaFeld::KEY_EingefuegtKennzeichen));
             if (kennzeichen == "J" || kennzeichen == "P") {
                 logMessage(log::kError, "Nutzdaten enthalten das Feld \"", pfad,
                            "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");

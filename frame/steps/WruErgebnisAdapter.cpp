@@ -15,12 +15,19 @@
 #include "runtime/data/IMetaContainer.h"
 #include "runtime/data/IMetaDatenartVZApp.h"
 #include "runtime/data/IMetaFeld.h"
+#include "runtime/data/MetaContainer.h"
+#include "runtime/data/MetaDatenartVZApp.h"
+#include "runtime/data/MetaFeld.h"
 #include "util/StringUtils.h"
 
 namespace tarq::wru2 {
 
 namespace rt = mirtakrules_51_0;
 namespace iface = plugin2::iface;
+// The keys of the meta values.
+using Container = rt::MetaContainer;
+using Datenart = rt::MetaDatenartVZApp;
+using Feld = rt::MetaFeld;
 
 namespace {
 
@@ -47,7 +54,7 @@ std::string_view naechstesElement(std::string_view pfad, std::size_t& pos) {
 iface::IndexFieldList indexFelder(const rt::IMetaDatenartVZApp& meta, const WRUDaten& daten,
                                   const rt::IIdentifier& feld) {
     iface::IndexFieldList paare;
-    auto ebene = detail::metaListe<rt::IMetaContainer>(meta, "ContainerListe");
+    auto ebene = detail::metaListe<rt::IMetaContainer>(meta, Datenart::KEY_ContainerListe);
     const std::vector<std::int32_t>& indizes = feld.getIndizes();
     std::size_t pos = 0;
     std::string_view element = naechstesElement(feld.getPfad(), pos);
@@ -58,9 +65,9 @@ iface::IndexFieldList indexFelder(const rt::IMetaDatenartVZApp& meta, const WRUD
         });
         if (it == ebene.end()) break;
         const rt::IMetaContainer& container = **it;
-        for (const rt::IMetaFeld* indexFeld : detail::metaListe<rt::IMetaFeld>(container, "IndexFields")) {
+        for (const rt::IMetaFeld* indexFeld : detail::metaListe<rt::IMetaFeld>(container, Container::KEY_IndexFields)) {
             if (indexFeld == nullptr) continue;
-            const std::string& pfad = detail::metaTextOderLeer(*indexFeld, "PfadName");
+            const std::string& pfad = detail::metaTextOderLeer(*indexFeld, Feld::KEY_PfadName);
             // Never past the end of the identifier's indices: a deeper index field
             // takes the indices there are.
             const std::size_t m = std::min(util::countChar(pfad, '/'), indizes.size());
@@ -69,9 +76,11 @@ iface::IndexFieldList indexFelder(const rt::IMetaDatenartVZApp& meta, const WRUD
             adresse.back() = 1;
             const WRUIdentifier id(pfad, std::move(adresse));
             std::string wert = daten.getWert(&id);
-            if (!wert.empty()) paare.emplace_back(detail::metaTextOderLeer(*indexFeld, "Name"), std::move(wert));
+            if (!wert.empty()) {
+                paare.emplace_back(detail::metaTextOderLeer(*indexFeld, Feld::KEY_Name), std::move(wert));
+            }
         }
-        ebene = detail::metaListe<rt::IMetaContainer>(container, "ContainerListe");
+        ebene = detail::metaListe<rt::IMetaContainer>(container, Container::KEY_ContainerListe);
     }
     return paare;
 }
@@ -80,7 +89,7 @@ iface::IndexFieldList indexFelder(const rt::IMetaDatenartVZApp& meta, const WRUD
 
 WruErgebnisAdapter::WruErgebnisAdapter(const iface::IControlData& controlData, const WRUDaten& daten,
                                        const rt::IMetaDatenartVZApp* meta, iface::IResultCollector& results)
-    : pfadForm_(meta != nullptr && detail::metaWahr(*meta, "A12DV")),
+    : pfadForm_(meta != nullptr && detail::metaWahr(*meta, Datenart::KEY_A12DV)),
       testfall_(controlData.isTestfall()),
       daten_(daten),
       results_(results),
@@ -118,7 +127,7 @@ void WruErgebnisAdapter::fill(iface::IResultEntry& entry, const std::string& reg
     iface::IndexFieldList paare;
     if (meta_ != nullptr) {
         if (const rt::IMetaFeld* metaFeld = detail::MetaAbfrage(*meta_).feld(feld.getPfad())) {
-            const std::string& zeile = detail::metaTextOderLeer(*metaFeld, "VordruckZeilennummer");
+            const std::string& zeile = detail::metaTextOderLeer(*metaFeld, Feld::KEY_VordruckZeilennummer);
             if (!zeile.empty() && zeile != "0") entry.setVordruckZeile(zeile);
         }
         paare = indexFelder(*meta_, daten_, feld);
