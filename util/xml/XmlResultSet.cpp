@@ -166,16 +166,11 @@ XmlResultSet::XmlResultSet(std::vector<XmlQueryResult> results, std::int32_t err
       errorCode_(errorCode),
       transcoder_(std::move(transcoder)),
       encodingDeclared_(encodingDeclared) {
-    if (!results.empty()) {
-        owner_ = std::make_shared<const Rows>(std::move(results));
-        results_ = owner_.get();
-    }
+    if (!results.empty()) results_ = std::make_shared<const Rows>(std::move(results));
 }
 
-XmlResultSet::XmlResultSet(std::shared_ptr<const Rows> owner, const Rows& results, XmlTranscoderPtr transcoder,
-                           bool encodingDeclared)
-    : owner_(std::move(owner)),
-      results_(&results),
+XmlResultSet::XmlResultSet(std::shared_ptr<const Rows> results, XmlTranscoderPtr transcoder, bool encodingDeclared)
+    : results_(std::move(results)),
       errorCode_(kXmlOk),
       transcoder_(std::move(transcoder)),
       encodingDeclared_(encodingDeclared) {}
@@ -287,7 +282,7 @@ std::vector<XmlNamespaces> XmlResultSet::getNamespaces(const std::string& path) 
 }
 
 XmlResultSet XmlResultSet::subSet(const Rows& row) const {
-    return XmlResultSet(owner_, row, transcoder_, encodingDeclared_);
+    return XmlResultSet(std::shared_ptr<const Rows>(results_, &row), transcoder_, encodingDeclared_);
 }
 
 XmlResultSet XmlResultSet::getResultSet(std::size_t index) const {

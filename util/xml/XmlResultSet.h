@@ -89,9 +89,9 @@ public:
 private:
     using Rows = std::vector<XmlQueryResult>;
 
-    // A sub-set of `owner`: it shares the parse's records instead of copying them.
-    XmlResultSet(std::shared_ptr<const Rows> owner, const Rows& results, XmlTranscoderPtr transcoder,
-                 bool encodingDeclared);
+    // A sub-set: `results` points at one row and shares the whole parse's records
+    // instead of copying them.
+    XmlResultSet(std::shared_ptr<const Rows> results, XmlTranscoderPtr transcoder, bool encodingDeclared);
 
     const XmlQueryResult* record(std::size_t index) const;
     XmlResultSet subSet(const Rows& row) const;
@@ -99,10 +99,11 @@ private:
 
     static const Rows kNone;
 
-    // The records of the whole parse, shared by every set derived from it (none
-    // of them changes them), and the row this set stands for.
-    std::shared_ptr<const Rows> owner_;
-    const Rows* results_ = nullptr;
+    // The row this set stands for, sharing the ownership of the whole parse's
+    // records with every set derived from it (none of them changes them). One
+    // pointer holds both, so a copy shares them and a moved-from set is empty
+    // instead of pointing into records that another set owns.
+    std::shared_ptr<const Rows> results_;
     std::string errorText_;
     std::int32_t errorCode_ = 0;
     XmlTranscoderPtr transcoder_;

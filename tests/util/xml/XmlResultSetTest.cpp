@@ -170,6 +170,27 @@ TEST_F(XmlResultSetReading, SubSetsPerMatch) {
     EXPECT_TRUE(set.getResultSets(plain).empty());
 }
 
+TEST_F(XmlResultSetReading, AMovedFromSetIsEmptyAndSubSetsKeepTheRecords) {
+    XmlResultSet sub = set.getResultSet(headers);
+    {
+        const XmlResultSet genommen(std::move(set));
+        EXPECT_EQ(genommen.getAnzahl(plain), 2u);
+    }
+    // The records live on in the sub-set; the moved-from set reads none of them,
+    // though the set it moved to has gone with its own share.
+    EXPECT_EQ(sub.getWert(t), "a & b");
+    EXPECT_FALSE(set.hatTreffer(headers));
+    EXPECT_EQ(set.getAnzahl(plain), 0u);
+    EXPECT_TRUE(set.getWerte(plain).empty());
+    EXPECT_TRUE(set.getResultSets(headers).empty());
+
+    XmlResultSet ziel;
+    ziel = std::move(sub);
+    EXPECT_EQ(ziel.getWert("@v"), "1");
+    EXPECT_EQ(sub.getWert(t), "");
+    EXPECT_EQ(sub.getIndex("t"), XmlResultSet::kNoIndex);
+}
+
 TEST(XmlResultSetOneCall, ReadsTheFirstMatch) {
     struct Case {
         const char* name;
