@@ -168,11 +168,11 @@ RtInternalIdentifier RtDaten::resolveSemanticIndex(const RtInternalIdentifier& i
     return withIndex(identifier, position, semanticIndexMap_.lookupIndex(gruppe, eltern, wert));
 }
 
-std::string RtDaten::getSemanticIndexWert(const SemanticIndexSpec& indexSpec) const {
-    if (indexSpec.isIdentifier() && indexSpec.getIdentifier() != nullptr) {
-        return getWertKonvertiert(*indexSpec.getIdentifier());
+std::string RtDaten::getSemanticIndexWert(const SemanticIndexSpec& semanticIndex) const {
+    if (semanticIndex.isIdentifier() && semanticIndex.getIdentifier() != nullptr) {
+        return getWertKonvertiert(*semanticIndex.getIdentifier());
     }
-    return indexSpec.getLiteral();
+    return semanticIndex.getLiteral();
 }
 
 std::int32_t RtDaten::sucheIndexNachWert(const std::string& name, const std::string& wert) const {

@@ -78,7 +78,7 @@ public:
     // The wildcard level resolved to the occurrence whose index field holds the
     // semantic value (IndexNotFound when none does), the semantic index removed.
     RtInternalIdentifier resolveSemanticIndex(const RtInternalIdentifier& identifier) const;
-    std::string getSemanticIndexWert(const SemanticIndexSpec& indexSpec) const;
+    std::string getSemanticIndexWert(const SemanticIndexSpec& semanticIndex) const;
     std::int32_t sucheIndexNachWert(const std::string& name, const std::string& wert) const;
     bool hatSemanticIndexEintrag(const RtInternalIdentifier& identifier) const;
     // The index field that carries the semantic index of the wildcard level; a

@@ -98,9 +98,9 @@ std::int32_t RuntimeController::loeseIndexCodeAuf(const std::string& topElement,
         return zustand.isEmpty() ? index : daten_.sucheIndexNachWert(topElement, zustand.getSemanticValue());
     }
     if (index == IndexWildcard && referenz.getSemanticIndexTemplate() != nullptr) {
-        const SemanticIndexSpec indexSpec = referenz.getSemanticIndexTemplate()->resolveSpec(zustand);
-        if (!indexSpec.isNone()) {
-            return daten_.sucheIndexNachWert(topElement, daten_.getSemanticIndexWert(indexSpec));
+        const SemanticIndexSpec semanticIndex = referenz.getSemanticIndexTemplate()->resolveSpec(zustand);
+        if (!semanticIndex.isNone()) {
+            return daten_.sucheIndexNachWert(topElement, daten_.getSemanticIndexWert(semanticIndex));
         }
     }
     return index;

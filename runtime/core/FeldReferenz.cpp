@@ -21,13 +21,13 @@ bool operator<(const LayerSpec& a, const LayerSpec& b) {
     return a.start != b.start ? a.start < b.start : a.end < b.end;
 }
 
-StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& specs) {
+StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& bereiche) {
     StartEndIndices result;
-    result.starts.reserve(specs.size());
-    result.ends.reserve(specs.size());
-    for (const LayerSpec& indexSpec : specs) {
-        result.starts.push_back(indexSpec.start);
-        result.ends.push_back(indexSpec.end);
+    result.starts.reserve(bereiche.size());
+    result.ends.reserve(bereiche.size());
+    for (const LayerSpec& bereich : bereiche) {
+        result.starts.push_back(bereich.start);
+        result.ends.push_back(bereich.end);
     }
     return result;
 }
@@ -39,12 +39,12 @@ std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<std::int32_
             "Internal error: the method startEndIndicesToLayerSpecs() must not be called with "
             "indices with different sizes!");
     }
-    std::vector<LayerSpec> specs;
-    specs.reserve(starts.size());
+    std::vector<LayerSpec> bereiche;
+    bereiche.reserve(starts.size());
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        specs.push_back(LayerSpec{starts[i], ends[i]});
+        bereiche.push_back(LayerSpec{starts[i], ends[i]});
     }
-    return specs;
+    return bereiche;
 }
 
 namespace {
@@ -149,8 +149,8 @@ SemanticIndexTemplate::SemanticIndexTemplate() : kind_(KindNone) {}
 SemanticIndexTemplate::SemanticIndexTemplate(const FeldReferenz& reference)
     : kind_(KindReferenz), reference_(reference) {}
 
-SemanticIndexTemplate::SemanticIndexTemplate(const SemanticIndexSpec& indexSpec)
-    : kind_(KindLiteral), spec_(indexSpec) {}
+SemanticIndexTemplate::SemanticIndexTemplate(const SemanticIndexSpec& semanticIndex)
+    : kind_(KindLiteral), spec_(semanticIndex) {}
 
 SemanticIndexTemplate::SemanticIndexTemplate(std::string literal)
     : kind_(KindLiteral), spec_(std::move(literal)) {}
@@ -171,12 +171,12 @@ SemanticIndexSpec SemanticIndexTemplate::resolveSpec(const IterationState& zusta
     return SemanticIndexSpec();
 }
 
-SemanticIndexTemplate toSemanticIndexTemplate(const SemanticIndexSpec& indexSpec) {
-    if (indexSpec.isLiteral()) {
-        return SemanticIndexTemplate(indexSpec);
+SemanticIndexTemplate toSemanticIndexTemplate(const SemanticIndexSpec& semanticIndex) {
+    if (semanticIndex.isLiteral()) {
+        return SemanticIndexTemplate(semanticIndex);
     }
-    if (indexSpec.isIdentifier() && indexSpec.getIdentifier() != nullptr) {
-        return SemanticIndexTemplate(toFeldReferenz(*indexSpec.getIdentifier()));
+    if (semanticIndex.isIdentifier() && semanticIndex.getIdentifier() != nullptr) {
+        return SemanticIndexTemplate(toFeldReferenz(*semanticIndex.getIdentifier()));
     }
     return SemanticIndexTemplate();
 }

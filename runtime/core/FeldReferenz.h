@@ -36,7 +36,7 @@ struct StartEndIndices {
     std::vector<std::int32_t> ends;
 };
 
-StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& specs);
+StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& bereiche);
 // Different lengths throw std::invalid_argument.
 std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<std::int32_t>& starts,
                                                    const std::vector<std::int32_t>& ends);
@@ -120,8 +120,8 @@ public:
 
     SemanticIndexTemplate();
     explicit SemanticIndexTemplate(const FeldReferenz& reference);
-    // Kind literal whatever the indexSpec's own kind; toSemanticIndexTemplate maps by kind.
-    explicit SemanticIndexTemplate(const SemanticIndexSpec& indexSpec);
+    // Kind literal whatever the semantic index's own kind; toSemanticIndexTemplate maps by kind.
+    explicit SemanticIndexTemplate(const SemanticIndexSpec& semanticIndex);
     explicit SemanticIndexTemplate(std::string literal);
     SemanticIndexTemplate(const SemanticIndexTemplate&) = default;
     SemanticIndexTemplate(SemanticIndexTemplate&&) noexcept = default;
@@ -133,7 +133,7 @@ public:
     const SemanticIndexSpec& getSpec() const { return spec_; }
     const FeldReferenz& getReferenz() const { return reference_; }
 
-    // The indexSpec an identifier formed in the state carries: the literal, the value
+    // The semantic index an identifier formed in the state carries: the literal, the value
     // field's identifier in a non-empty state, else none.
     SemanticIndexSpec resolveSpec(const IterationState& zustand) const;
 
@@ -147,7 +147,7 @@ private:
 
 // Kind none gives the empty template, a literal a literal one, an identifier a
 // by-reference template over the identifier's reference form.
-SemanticIndexTemplate toSemanticIndexTemplate(const SemanticIndexSpec& indexSpec);
+SemanticIndexTemplate toSemanticIndexTemplate(const SemanticIndexSpec& semanticIndex);
 // One single range per coordinate; relative when the path does not begin with "/".
 // The identifier's own semantic index is not carried over.
 FeldReferenz toFeldReferenz(const RtInternalIdentifier& identifier);

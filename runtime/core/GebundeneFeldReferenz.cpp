@@ -38,15 +38,15 @@ const IterationState& basisZustand(const IterationState& zustand, bool useParent
 
 }  // namespace
 
-std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs, const IndexVektor& zustandIndizes) {
+std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& bereiche, const IndexVektor& zustandIndizes) {
     std::vector<LayerSpec> resolved;
-    resolved.reserve(specs.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].start == IndexFromState) {
+    resolved.reserve(bereiche.size());
+    for (std::size_t i = 0; i < bereiche.size(); ++i) {
+        if (bereiche[i].start == IndexFromState) {
             const std::int32_t index = zustandsIndex(zustandIndizes, i);
             resolved.push_back(LayerSpec{index, index});
         } else {
-            resolved.push_back(specs[i]);
+            resolved.push_back(bereiche[i]);
         }
     }
     return resolved;
@@ -66,14 +66,14 @@ RtInternalIdentifier resolveSingleIdentifier(const FeldReferenz& referenz, const
         wildcard = wildcard || indizes.back() == IndexWildcard;
     }
     const std::int32_t usb = einzelIndex(referenz.getUsbBereich().start, basis, 0);
-    SemanticIndexSpec indexSpec;
+    SemanticIndexSpec semanticIndex;
     if (const SemanticIndexTemplate* vorlage = referenz.getSemanticIndexTemplate()) {
-        indexSpec = vorlage->resolveSpec(basis);
+        semanticIndex = vorlage->resolveSpec(basis);
     }
-    if (wildcard && indexSpec.isNone()) {
-        indexSpec = SemanticIndexSpec(basis.getSemanticValue());
+    if (wildcard && semanticIndex.isNone()) {
+        semanticIndex = SemanticIndexSpec(basis.getSemanticValue());
     }
-    return RtInternalIdentifier(referenz.getPfad(), std::move(indizes), usb, referenz.getAttribut(), indexSpec);
+    return RtInternalIdentifier(referenz.getPfad(), std::move(indizes), usb, referenz.getAttribut(), semanticIndex);
 }
 
 bool EinfacheAdresse::loeseAuf(const FeldReferenz& referenz, const IterationState& zustand) {
@@ -96,7 +96,7 @@ bool EinfacheAdresse::loeseAuf(const FeldReferenz& referenz, const IterationStat
 }
 
 RtInternalIdentifier identifierAtState(const std::string& path, const IterationState& kombination,
-                                       const std::string& attribute, const SemanticIndexSpec& indexSpec) {
+                                       const std::string& attribute, const SemanticIndexSpec& semanticIndex) {
     const IndexVektor& alle = kombination.getIndices();
     std::vector<std::int32_t> indizes(alle.empty() ? alle.end() : alle.begin() + 1, alle.end());
     SemanticIndexSpec vorbereitet;
@@ -108,7 +108,8 @@ RtInternalIdentifier identifierAtState(const std::string& path, const IterationS
         }
     }
     const std::int32_t usb = alle.empty() ? IndexNone : alle.front();
-    return RtInternalIdentifier(path, std::move(indizes), usb, attribute, indexSpec.isNone() ? vorbereitet : indexSpec);
+    return RtInternalIdentifier(path, std::move(indizes), usb, attribute,
+                                semanticIndex.isNone() ? vorbereitet : semanticIndex);
 }
 
 GebundeneFeldReferenzIterator::GebundeneFeldReferenzIterator(const GebundeneFeldReferenz* referenz)
@@ -214,9 +215,9 @@ SemanticIndexSpec GebundeneFeldReferenz::resolveSpec(const IterationState& zusta
 }
 
 RtInternalIdentifier GebundeneFeldReferenz::ersterIdentifier() const {
-    const SemanticIndexSpec indexSpec = resolveSpec(basisZustand(state_, useParentState_));
+    const SemanticIndexSpec semanticIndex = resolveSpec(basisZustand(state_, useParentState_));
     AuspraegungsIterator cursor(kontext_.get());
-    return identifierAtState(path_, cursor.next(), attribute_, indexSpec);
+    return identifierAtState(path_, cursor.next(), attribute_, semanticIndex);
 }
 
 std::int64_t GebundeneFeldReferenz::getAnzahlKombinationen() const {

@@ -23,7 +23,7 @@ class RtDaten;
 
 // Every range starting at "e" takes the state's index at the same position;
 // std::invalid_argument when the state has none there.
-std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs, const IndexVektor& zustandIndizes);
+std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& bereiche, const IndexVektor& zustandIndizes);
 // The one identifier a non-repeatable reference names in the state; a repeatable
 // index range throws std::invalid_argument.
 RtInternalIdentifier resolveSingleIdentifier(const FeldReferenz& referenz, const IterationState& zustand);
@@ -54,9 +54,9 @@ private:
 };
 
 // The identifier of one combination of a walk: a semantic level becomes a wildcard
-// with the combination's semantic value as literal unless a indexSpec is given.
+// with the combination's semantic value as literal unless a semantic index is given.
 RtInternalIdentifier identifierAtState(const std::string& path, const IterationState& kombination,
-                                       const std::string& attribute, const SemanticIndexSpec& indexSpec);
+                                       const std::string& attribute, const SemanticIndexSpec& semanticIndex);
 
 class GebundeneFeldReferenz;
 
@@ -90,7 +90,7 @@ public:
     GebundeneFeldReferenz& operator=(GebundeneFeldReferenz&& other) noexcept;
     ~GebundeneFeldReferenz();
 
-    // The identifier of a field id at a state, with no attribute and no indexSpec.
+    // The identifier of a field id at a state, with no attribute and no semantic index.
     static RtInternalIdentifier makeIdentifier(const std::string& path, const IterationState& zustand);
 
     // The first combination's identifier; "NoSuchElement" when the range has none.
@@ -105,7 +105,7 @@ public:
     const IterationState& getZustand() const { return state_; }
     const IterationsKontext& getKontext() const { return *kontext_; }
     IterationsKontext& getKontext() { return *kontext_; }
-    // The indexSpec identifiers of this binding carry (the template resolved in the state).
+    // The semantic index that identifiers of this binding carry (the template resolved in the state).
     SemanticIndexSpec resolveSpec(const IterationState& zustand) const;
 
     // Each answers whether a bound was lowered.

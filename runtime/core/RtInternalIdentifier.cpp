@@ -74,12 +74,12 @@ int vergleicheTeile(const RtInternalIdentifier& a, const AdressSicht& b) {
 }
 
 std::uint64_t hashFormel(std::string_view pfad, std::span<const std::int32_t> indices, std::int32_t usb,
-                         std::uint64_t specHash) {
+                         std::uint64_t semanticIndexHash) {
     std::uint64_t h = 0;
     h = combine(h, byteHash(pfad));
     h = combine(h, hashIndices(indices));
     h = combine(h, byteHash(usb));
-    h = combine(h, byteHash(specHash));
+    h = combine(h, byteHash(semanticIndexHash));
     return h;
 }
 
@@ -228,12 +228,12 @@ std::uint64_t hashIndices(std::span<const std::int32_t> indices) {
     return h;
 }
 
-std::uint64_t hashValue(const SemanticIndexSpec& indexSpec) {
-    if (indexSpec.isLiteral()) {
-        return combine(0, byteHash(indexSpec.getLiteral()));
+std::uint64_t hashValue(const SemanticIndexSpec& semanticIndex) {
+    if (semanticIndex.isLiteral()) {
+        return combine(0, byteHash(semanticIndex.getLiteral()));
     }
-    if (indexSpec.isIdentifier() && indexSpec.getIdentifier() != nullptr) {
-        return combine(0, byteHash(hashValue(*indexSpec.getIdentifier())));
+    if (semanticIndex.isIdentifier() && semanticIndex.getIdentifier() != nullptr) {
+        return combine(0, byteHash(hashValue(*semanticIndex.getIdentifier())));
     }
     return 0;
 }

@@ -122,7 +122,7 @@ std::uint64_t hashIndices(std::span<const std::int32_t> indices);
 inline std::uint64_t hashIndices(std::initializer_list<std::int32_t> indices) {
     return hashIndices(std::span<const std::int32_t>(indices.begin(), indices.size()));
 }
-std::uint64_t hashValue(const SemanticIndexSpec& indexSpec);
+std::uint64_t hashValue(const SemanticIndexSpec& semanticIndex);
 std::uint64_t hashValue(const RtInternalIdentifier& identifier);
 
 // Hash and equality for the data store's containers, keyed by identifiers and also
@@ -162,8 +162,8 @@ std::vector<std::int32_t> instanceKey(const RtInternalIdentifier& identifier);
 
 template <>
 struct std::hash<mirtakrules_51_0::SemanticIndexSpec> {
-    std::size_t operator()(const mirtakrules_51_0::SemanticIndexSpec& indexSpec) const {
-        return static_cast<std::size_t>(mirtakrules_51_0::hashValue(indexSpec));
+    std::size_t operator()(const mirtakrules_51_0::SemanticIndexSpec& semanticIndex) const {
+        return static_cast<std::size_t>(mirtakrules_51_0::hashValue(semanticIndex));
     }
 };
 

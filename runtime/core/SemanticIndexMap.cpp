@@ -204,12 +204,13 @@ std::set<RtInternalIdentifier> SemanticIndexMap::identifiersNeedingStandardValue
 
 bool isFormallyValid(const RtInternalIdentifier& identifier, const RtDaten& daten, bool mitContainern) {
     const auto fehlerhaft = [&](const RtInternalIdentifier& id) { return daten.hatFormalenFehler(id, mitContainern); };
-    const SemanticIndexSpec& indexSpec = identifier.getSemanticIndexSpec();
+    const SemanticIndexSpec& semanticIndex = identifier.getSemanticIndexSpec();
     const IndexVektor& indices = identifier.getIndices();
-    if (indexSpec.isNone()) {
+    if (semanticIndex.isNone()) {
         return !fehlerhaft(identifier);
     }
-    if (indexSpec.isIdentifier() && indexSpec.getIdentifier() != nullptr && fehlerhaft(*indexSpec.getIdentifier())) {
+    if (semanticIndex.isIdentifier() && semanticIndex.getIdentifier() != nullptr &&
+        fehlerhaft(*semanticIndex.getIdentifier())) {
         return false;
     }
     // Without a wildcard level there is nothing the semantic index could resolve.

@@ -87,19 +87,19 @@ TEST(FeldReferenzTest, CopiesAreDeepAndEmptyReferencesStayEmpty) {
     EXPECT_EQ(kopie.getSemanticIndexTemplate()->getSpec().getLiteral(), "3");
 }
 
-TEST(FeldReferenzTest, ResolvesTemplateSpecs) {
+TEST(FeldReferenzTest, ResolvesTemplatesToSemanticIndices) {
     const IterationState leer({}, "");
     const IterationState zustand({-2, 1, 3, 1}, "");
     const SemanticIndexTemplate referenz(parseFeldReferenz("PersonNr@-2@1@e@1"));
     EXPECT_TRUE(referenz.resolveSpec(leer).isNone());
-    const SemanticIndexSpec indexSpec = referenz.resolveSpec(zustand);
-    ASSERT_TRUE(indexSpec.isIdentifier());
-    EXPECT_EQ(*indexSpec.getIdentifier(), RtInternalIdentifier("PersonNr", {1, 3, 1}, -2));
+    const SemanticIndexSpec semanticIndex = referenz.resolveSpec(zustand);
+    ASSERT_TRUE(semanticIndex.isIdentifier());
+    EXPECT_EQ(*semanticIndex.getIdentifier(), RtInternalIdentifier("PersonNr", {1, 3, 1}, -2));
     EXPECT_EQ(SemanticIndexTemplate("7").resolveSpec(leer).getLiteral(), "7");
     EXPECT_TRUE(SemanticIndexTemplate().resolveSpec(zustand).isNone());
 }
 
-TEST(FeldReferenzTest, ConvertsIdentifiersAndSpecs) {
+TEST(FeldReferenzTest, ConvertsIdentifiersAndSemanticIndices) {
     const FeldReferenz relativ = toFeldReferenz(
         RtInternalIdentifier("Kz42", {1, 2}, 3, "Text", SemanticIndexSpec(std::string("x"))));
     EXPECT_TRUE(relativ.isRelativ());

@@ -17,8 +17,8 @@ RtInternalIdentifier mitAttribut(const std::string& attribut) {
     return RtInternalIdentifier("Kz09", {1, 1}, -2, attribut, SemanticIndexSpec());
 }
 
-RtInternalIdentifier mitSpec(const SemanticIndexSpec& indexSpec) {
-    return RtInternalIdentifier("Kz42", {1, IndexWildcard}, -2, "", indexSpec);
+RtInternalIdentifier mitSemanticIndex(const SemanticIndexSpec& semanticIndex) {
+    return RtInternalIdentifier("Kz42", {1, IndexWildcard}, -2, "", semanticIndex);
 }
 
 // The identifier's path, indices and sub-area number as a view.
@@ -52,15 +52,15 @@ TEST(RtInternalIdentifierTest, OrdersByShapeBeforeContent) {
         {"sub-area before indices", {"Kz09", {9, 9}, -2}, {"Kz09", {1, 1}, 0}},
         {"indices before path bytes", {"Kz10", {1, 1}, -2}, {"Kz09", {1, 2}, -2}},
         {"path bytes are unsigned", {"Kz0z", {1}, -2}, {"Kz0\xC3", {1}, -2}},
-        {"no semantic index before a literal one", mitSpec(SemanticIndexSpec()),
-         mitSpec(SemanticIndexSpec(std::string("DE")))},
-        {"an identifier spec before a literal one", mitSpec(SemanticIndexSpec(mitAttribut(""))),
-         mitSpec(SemanticIndexSpec(std::string()))},
-        {"literal specs by bytes", mitSpec(SemanticIndexSpec(std::string("AT"))),
-         mitSpec(SemanticIndexSpec(std::string("DE")))},
-        {"identifier specs by their identifiers",
-         mitSpec(SemanticIndexSpec(RtInternalIdentifier("Kz09", {1, 1}, -2))),
-         mitSpec(SemanticIndexSpec(RtInternalIdentifier("Kz09", {1, 2}, -2)))},
+        {"no semantic index before a literal one", mitSemanticIndex(SemanticIndexSpec()),
+         mitSemanticIndex(SemanticIndexSpec(std::string("DE")))},
+        {"a semantic index by identifier before a literal one", mitSemanticIndex(SemanticIndexSpec(mitAttribut(""))),
+         mitSemanticIndex(SemanticIndexSpec(std::string()))},
+        {"literal semantic indices by bytes", mitSemanticIndex(SemanticIndexSpec(std::string("AT"))),
+         mitSemanticIndex(SemanticIndexSpec(std::string("DE")))},
+        {"semantic indices by identifier, by their identifiers",
+         mitSemanticIndex(SemanticIndexSpec(RtInternalIdentifier("Kz09", {1, 1}, -2))),
+         mitSemanticIndex(SemanticIndexSpec(RtInternalIdentifier("Kz09", {1, 2}, -2)))},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(c.smaller < c.larger) << c.name;
@@ -91,24 +91,25 @@ TEST(RtInternalIdentifierTest, ViewsHashAsTheirIdentifiers) {
     const RtInternalIdentifier id("Kz42", {1, 1, 1, 1}, -2);
     EXPECT_EQ(hash(id), hash(sicht(id)));
     EXPECT_EQ(hash(mitAttribut("")), hash(mitAttribut("Betrag")));
-    EXPECT_EQ(hash(mitSpec(SemanticIndexSpec())), hash(mitSpec(SemanticIndexSpec(std::string("DE")))));
+    EXPECT_EQ(hash(mitSemanticIndex(SemanticIndexSpec())),
+              hash(mitSemanticIndex(SemanticIndexSpec(std::string("DE")))));
     EXPECT_NE(hash(id), hash(RtInternalIdentifier("Kz42", {1, 1, 1, 2}, -2)));
     EXPECT_NE(hash(id), hash(RtInternalIdentifier("Kz42", {1, 1, 1, 1}, 1)));
     EXPECT_NE(hash(id), hash(RtInternalIdentifier("Kz43", {1, 1, 1, 1}, -2)));
 }
 
-TEST(RtInternalIdentifierTest, SpecsCompareByContent) {
+TEST(RtInternalIdentifierTest, SemanticIndicesCompareByContent) {
     const SemanticIndexSpec first(RtInternalIdentifier("Land", {1, 1}, -2));
     const SemanticIndexSpec second(RtInternalIdentifier("Land", {1, 1}, -2));
     EXPECT_NE(first.getIdentifier(), second.getIdentifier());
     EXPECT_TRUE(first == second) << "equal identifiers in different objects";
     EXPECT_EQ(hashValue(first), hashValue(second));
-    EXPECT_EQ(hashValue(mitSpec(first)), hashValue(mitSpec(second)));
+    EXPECT_EQ(hashValue(mitSemanticIndex(first)), hashValue(mitSemanticIndex(second)));
 
     const SemanticIndexSpec emptyLiteral{std::string()};
     EXPECT_TRUE(emptyLiteral.isLiteral());
-    EXPECT_FALSE(emptyLiteral == SemanticIndexSpec()) << "an empty literal is not no spec";
-    EXPECT_FALSE(mitSpec(emptyLiteral) == mitSpec(SemanticIndexSpec()));
+    EXPECT_FALSE(emptyLiteral == SemanticIndexSpec()) << "an empty literal is not no semantic index";
+    EXPECT_FALSE(mitSemanticIndex(emptyLiteral) == mitSemanticIndex(SemanticIndexSpec()));
 }
 
 // The hash formula is fixed; these values were computed independently of the code.
@@ -117,18 +118,18 @@ TEST(RtInternalIdentifierTest, HashesFollowTheFixedFormula) {
     EXPECT_EQ(hashIndices({}), 0U);
     EXPECT_EQ(hashValue(SemanticIndexSpec()), 0U);
     EXPECT_EQ(hashValue(kz09), 0x577b9e3d54d11908ULL);
-    EXPECT_EQ(hashValue(mitSpec(SemanticIndexSpec(std::string("DE")))), 0x699fa591f5cbf65bULL);
-    EXPECT_EQ(hashValue(mitSpec(SemanticIndexSpec(kz09))), 0xe6d1fce8dfb1404fULL);
+    EXPECT_EQ(hashValue(mitSemanticIndex(SemanticIndexSpec(std::string("DE")))), 0x699fa591f5cbf65bULL);
+    EXPECT_EQ(hashValue(mitSemanticIndex(SemanticIndexSpec(kz09))), 0xe6d1fce8dfb1404fULL);
     EXPECT_EQ(std::hash<RtInternalIdentifier>()(kz09), 0x577b9e3d54d11908ULL);
 
     std::unordered_set<RtInternalIdentifier> set{kz09, mitAttribut("Betrag"), mitAttribut("")};
     EXPECT_EQ(set.size(), 1U);
 }
 
-TEST(RtInternalIdentifierTest, SpecsCopyDeeplyAndMoveOut) {
+TEST(RtInternalIdentifierTest, SemanticIndicesCopyDeeplyAndMoveOut) {
     auto original = std::make_unique<SemanticIndexSpec>(RtInternalIdentifier("Land", {1, 2}, 3));
     const SemanticIndexSpec copy(*original);
-    RtInternalIdentifier holder = mitSpec(*original);
+    RtInternalIdentifier holder = mitSemanticIndex(*original);
     original.reset();  // the copies must not point into the freed object
     ASSERT_TRUE(copy.isIdentifier());
     EXPECT_EQ(copy.getIdentifier()->getIndices(), (std::vector<std::int32_t>{1, 2}));
@@ -138,7 +139,7 @@ TEST(RtInternalIdentifierTest, SpecsCopyDeeplyAndMoveOut) {
     SemanticIndexSpec source(copy);
     target = std::move(source);
     EXPECT_TRUE(target == copy);
-    EXPECT_TRUE(source.isNone());  // a moved-from indexSpec is promised to be empty
+    EXPECT_TRUE(source.isNone());  // a moved-from semantic index is promised to be empty
     EXPECT_EQ(source.getIdentifier(), nullptr);
 
     SemanticIndexSpec assigned;
