@@ -51,33 +51,24 @@ bool metaWahr(const rt::IMetaEntity& entity, const std::string& key) {
 
 namespace {
 
-template <class Entity>
-const Entity* alsEntity(const boost::any& antwort) {
-    const auto* zeiger = boost::any_cast<const Entity*>(&antwort);
-    return zeiger != nullptr ? *zeiger : nullptr;
-}
+// Room for every path the data type names (none has more than 60 bytes), so that
+// refilling the text for each question stays off the heap; a longer one grows it.
+constexpr std::size_t kPfadPlatz = 64;
 
 }  // namespace
 
-MetaAbfrage::MetaAbfrage(const rt::IMetaDatenartVZApp& meta) : meta_(meta), parameter_{boost::any(std::string())} {}
-
-boost::any MetaAbfrage::frage(const std::string& schluessel, const std::string& pfad) {
-    // The parameter stays a text; assigning to it keeps its storage.
-    *boost::any_cast<std::string>(&parameter_.front()) = pfad;
-    return meta_.getWertParams(schluessel, parameter_);
+MetaAbfrage::MetaAbfrage(const rt::IMetaDatenartVZApp& meta) : meta_(meta), parameter_(1) {
+    parameter_.front() = std::string();
+    pfad_ = boost::any_cast<std::string>(&parameter_.front());
+    pfad_->reserve(kPfadPlatz);
 }
 
-const rt::IMetaFeld* MetaAbfrage::feld(const std::string& pfad) {
-    return alsEntity<rt::IMetaFeld>(frage(rt::MetaDatenartVZApp::KEY_MetaFeld, pfad));
+boost::any MetaAbfrage::frageFeld(const std::string& pfad) {
+    return meta_.getWertParams(rt::MetaDatenartVZApp::KEY_MetaFeld, mitPfad(pfad));
 }
 
-const rt::IMetaContainer* MetaAbfrage::container(const std::string& pfad) {
-    return alsEntity<rt::IMetaContainer>(frage(rt::MetaDatenartVZApp::KEY_MetaContainer, pfad));
-}
-
-const rt::IMetaFeld* MetaAbfrage::feldStreng(const std::string& pfad) {
-    const boost::any antwort = frage(rt::MetaDatenartVZApp::KEY_MetaFeld, pfad);
-    return antwort.empty() ? nullptr : boost::any_cast<const rt::IMetaFeld*>(antwort);
+boost::any MetaAbfrage::frageContainer(const std::string& pfad) {
+    return meta_.getWertParams(rt::MetaDatenartVZApp::KEY_MetaContainer, mitPfad(pfad));
 }
 
 }  // namespace tarq::wru2::detail

@@ -11,11 +11,12 @@
 
 #include <boost/any.hpp>
 
+#include "runtime/data/IMetaContainer.h"
+#include "runtime/data/IMetaFeld.h"
+
 namespace mirtakrules_51_0 {
-class IMetaContainer;
 class IMetaDatenartVZApp;
 class IMetaEntity;
-class IMetaFeld;
 }  // namespace mirtakrules_51_0
 
 namespace tarq::wru2::detail {
@@ -58,20 +59,44 @@ class MetaAbfrage {
 public:
     // The meta data must outlive the query.
     explicit MetaAbfrage(const mirtakrules_51_0::IMetaDatenartVZApp& meta);
+    // The query points into its own parameter list, so it stays where it is made.
+    MetaAbfrage(const MetaAbfrage&) = delete;
+    MetaAbfrage& operator=(const MetaAbfrage&) = delete;
 
     // Null when the meta data hold none under the path, or answer with anything
     // else than a field or container.
-    const mirtakrules_51_0::IMetaFeld* feld(const std::string& pfad);
-    const mirtakrules_51_0::IMetaContainer* container(const std::string& pfad);
+    const mirtakrules_51_0::IMetaFeld* feld(const std::string& pfad) {
+        return alsEntity<mirtakrules_51_0::IMetaFeld>(frageFeld(pfad));
+    }
+    const mirtakrules_51_0::IMetaContainer* container(const std::string& pfad) {
+        return alsEntity<mirtakrules_51_0::IMetaContainer>(frageContainer(pfad));
+    }
     // As feld, but an answer of another kind throws boost::bad_any_cast: for callers
     // that count it as a fault of the meta data, not as an unknown field.
-    const mirtakrules_51_0::IMetaFeld* feldStreng(const std::string& pfad);
+    const mirtakrules_51_0::IMetaFeld* feldStreng(const std::string& pfad) {
+        const boost::any antwort = frageFeld(pfad);
+        return antwort.empty() ? nullptr : boost::any_cast<const mirtakrules_51_0::IMetaFeld*>(antwort);
+    }
 
 private:
-    boost::any frage(const std::string& schluessel, const std::string& pfad);
+    // A question is asked for every field of a block: the casts stay inline and the
+    // text to fill is found once.
+    template <class Entity>
+    static const Entity* alsEntity(const boost::any& antwort) {
+        const auto* zeiger = boost::any_cast<const Entity*>(&antwort);
+        return zeiger != nullptr ? *zeiger : nullptr;
+    }
+    const std::vector<boost::any>& mitPfad(const std::string& pfad) {
+        // Assigning to the text keeps its storage.
+        *pfad_ = pfad;
+        return parameter_;
+    }
+    boost::any frageFeld(const std::string& pfad);
+    boost::any frageContainer(const std::string& pfad);
 
     const mirtakrules_51_0::IMetaDatenartVZApp& meta_;
     std::vector<boost::any> parameter_;
+    std::string* pfad_;  // the text that parameter_ holds
 };
 
 }  // namespace tarq::wru2::detail

@@ -79,6 +79,8 @@ TEST(MetaWerteTest, AQueryAnswersPathAfterPathByKind) {
     FalscheAntwortMeta meta;
     const StubFeld& feld = meta.feld("/A/Feld");
     const StubContainer& container = meta.container("/A");
+    const std::string lang = "/A/" + std::string(100, 'x');
+    const StubFeld& langesFeld = meta.feld(lang);
     detail::MetaAbfrage abfrage(meta);
     struct Fall {
         const char* pfad;
@@ -90,7 +92,8 @@ TEST(MetaWerteTest, AQueryAnswersPathAfterPathByKind) {
         {"/A", nullptr, &container},
         {"/Fehlt", nullptr, nullptr},
         {"/Falsch", nullptr, nullptr},
-        {"/A/Feld", &feld, nullptr},  // the refilled parameter holds the new path only
+        {lang.c_str(), &langesFeld, nullptr},  // longer than the room made for paths
+        {"/A/Feld", &feld, nullptr},           // the refilled parameter holds the new path only
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(abfrage.feld(fall.pfad), fall.feld) << fall.pfad;
