@@ -53,23 +53,20 @@ std::string bezeichnung(const std::initializer_list<Bezeichnung>& tabelle, int l
     return {};
 }
 
-// The year part of an amount split by year, e.g. Kz64_lfdJahr. It completes a
-// state label only: without one the template's own full label, which already
-// names the year, stays, instead of being replaced by the bare year part.
-std::string mitJahresZusatz(std::string text, const std::string& kennung, const std::string& kennzahl) {
-    if (text.empty()) {
-        return text;
-    }
+// The year part of an amount split by year, e.g. Kz64_lfdJahr. It is added
+// whether or not the state has a label: where it has none, the bare year part
+// replaces the template's label, which names another state's tax.
+std::string jahresZusatz(const std::string& kennung, const std::string& kennzahl) {
     if (util::contains(kennung, kennzahl + "_Vorjahr")) {
-        return text + ": Vorjahr";
+        return ": Vorjahr";
     }
     if (util::contains(kennung, kennzahl + "_lfdJahr")) {
-        return text + ": laufendes Jahr";
+        return ": laufendes Jahr";
     }
     if (util::contains(kennung, kennzahl + "_Folgejahr")) {
-        return text + ": Folgejahr";
+        return ": Folgejahr";
     }
-    return text;
+    return {};
 }
 
 }  // namespace
@@ -77,13 +74,13 @@ std::string mitJahresZusatz(std::string text, const std::string& kennung, const 
 std::string PemoIteratorAttendant::feldText(const std::string& kennung, int landesCode) {
     const std::string pemo = kPemo;
     if (util::startsWith(kennung, pemo + "Kz64")) {
-        return mitJahresZusatz(bezeichnung(kKz64, landesCode), kennung, "Kz64");
+        return bezeichnung(kKz64, landesCode) + jahresZusatz(kennung, "Kz64");
     }
     if (kennung == pemo + "Kz70") {
         return bezeichnung(kKz70, landesCode);
     }
     if (util::startsWith(kennung, pemo + "Kz68")) {
-        return mitJahresZusatz(bezeichnung(kKz68, landesCode), kennung, "Kz68");
+        return bezeichnung(kKz68, landesCode) + jahresZusatz(kennung, "Kz68");
     }
     return {};
 }

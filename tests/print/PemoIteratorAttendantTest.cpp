@@ -36,16 +36,16 @@ TEST(PemoIteratorAttendant, LabelsByStateCode) {
         {"Kz64", 41, "Jüdische Gemeindesteuer"},
         {"Kz64", 92, "Israelitische Bekenntnissteuer"},
         {"Kz64", 24, ""},
-        // Without a state label the template's own label, which names the year, stays.
-        {"Kz64_Vorjahr", 0, ""},
-        {"Kz64_lfdJahr", 11, ""},
-        {"Kz64_Folgejahr", 24, ""},
+        // Without a state label the year part stands alone.
+        {"Kz64_Vorjahr", 0, ": Vorjahr"},
+        {"Kz64_lfdJahr", 11, ": laufendes Jahr"},
+        {"Kz64_Folgejahr", 24, ": Folgejahr"},
         {"Kz70", 10, "Beiträge zur Arbeitskammer"},
         {"Kz70", 24, "Arbeiterkammerbeiträge"},
         {"Kz70", 27, ""},
         {"Kz68", 24, "Beiträge zur Arbeitnehmerkammer"},
         {"Kz68_lfdJahr", 27, "Freireligiöse Landesgemeinde Pfalz: laufendes Jahr"},
-        {"Kz68_Vorjahr", 10, ""},
+        {"Kz68_Vorjahr", 10, ": Vorjahr"},
         {"Kz68_Folgejahr", 24, "Beiträge zur Arbeitnehmerkammer: Folgejahr"},
         {"Kz68", 10, ""},
         {"Kz42", 10, ""},
@@ -83,11 +83,14 @@ TEST(PemoIteratorAttendant, TheStateCodeIsTheTaxOfficeNumberDividedBy100) {
     plugin2::standin::HostEnvironment::instance().setLogger(&logger);
     EXPECT_EQ(feldtext("F", "1013", "Kz64_lfdJahr"), "Israelitische Kultussteuer: laufendes Jahr");
     EXPECT_EQ(feldtext("F", "1013", "Kz70"), "Beiträge zur Arbeitskammer");
+    EXPECT_EQ(feldtext("F", "1013", "Kz68_Vorjahr"), ": Vorjahr");
     EXPECT_EQ(feldtext("F", "2475", "Kz68"), "Beiträge zur Arbeitnehmerkammer");
     EXPECT_EQ(feldtext("F", "2475", "Kz70"), "Arbeiterkammerbeiträge");
     EXPECT_EQ(feldtext("F", "2475", "Kz64"), "<fehlt>");
-    EXPECT_EQ(feldtext("L", "1013", "Kz64_Folgejahr"), "<fehlt>");
-    EXPECT_EQ(feldtext("F", "1121", "Kz68_Vorjahr"), "<fehlt>");
+    // A recipient given by state code: only the year parts are set.
+    EXPECT_EQ(feldtext("L", "1013", "Kz64_Folgejahr"), ": Folgejahr");
+    EXPECT_EQ(feldtext("L", "1013", "Kz68_lfdJahr"), ": laufendes Jahr");
+    EXPECT_EQ(feldtext("L", "1013", "Kz64"), "<fehlt>");
     EXPECT_EQ(feldtext("L", "1013", "Kz70"), "<fehlt>");
     EXPECT_THROW(feldtext("F", "10A3", "Kz70"), boost::bad_lexical_cast);
 

@@ -130,19 +130,23 @@ TEST_F(PrintMode, EveryPartOfTheForm) {
                 {"Verrechnung des Erstattungsbetrags", {"29", "1 (= Ja)"}},
                 {"Über die Angaben in der Steueranmeldung", {"23", "1 (= Ja)"}}},
                "rows");
-    // A Berlin office gives Kz64 no label of its own: the template's, with its year, stays.
-    expectRows(text,
-               {{"Israelitische Bekenntnissteuer (Bayern)", {"12,00"}}, {"Kultussteuer (Saarland): laufendes", {}}},
-               "Kz64_lfdJahr");
-    EXPECT_EQ(text.find(" : laufendes Jahr"), std::string::npos) << "a bare year part replaced the label";
+    // A Berlin office has no Kz64 label of its own: Kz64_lfdJahr prints the bare
+    // year part instead of the template's label of other states' taxes, and Kz64,
+    // without a year part, keeps the template's label.
+    const std::size_t jahr = text.find("\n    : laufendes Jahr ");
+    ASSERT_NE(jahr, std::string::npos) << text;
+    expectRows(text.substr(jahr),
+               {{": laufendes Jahr", {"12,00"}}, {"Israelitische Bekenntnissteuer (Bayern)", {"64", "12,00"}}},
+               "Kz64_lfdJahr and Kz64");
 }
 
-// Without a template setting the built-in template is used and nothing about the
-// template is worth a warning.
-TEST_F(PrintMode, ADefaultPrintWarnsOfNoTemplate) {
+// The test host holds the template setting, empty: the built-in template is used
+// and nothing is logged about the setting, at any level.
+TEST_F(PrintMode, ADefaultPrintLogsNothingAboutTheTemplateSetting) {
     const fs::path pdf = dir / "lohn.pdf";
-    const HostRun run = runCommand(std::string(PEMO_BINARY_DIR) + "/pemo_testhost print --out '" + pdf.string() +
-                                   "' " + PEMO_SOURCE_DIR + "/examples/pemo_2023_ein_block.xml 2>&1 >/dev/null");
+    const HostRun run = runCommand(std::string(PEMO_BINARY_DIR) + "/pemo_testhost --log-level 0 print --out '" +
+                                   pdf.string() + "' " + PEMO_SOURCE_DIR +
+                                   "/examples/pemo_2023_ein_block.xml 2>&1 >/dev/null");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("Druckvorlage"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(pdf));
