@@ -11,9 +11,13 @@
 
 namespace tarq::plugin2::standin {
 
+// The host's own setting of an external print template. A host holds it, empty
+// while no external template is configured.
+inline constexpr const char* kDruckvorlageSetting = "tarq.print.druckvorlage";
+
 class MapSettings : public iface::ISettings {
 public:
-    std::map<std::string, std::string> texts;
+    std::map<std::string, std::string> texts{{kDruckvorlageSetting, ""}};
     std::map<std::string, std::int32_t> integers;
 
     // 0 when found, 1 when the key is absent.

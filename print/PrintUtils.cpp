@@ -52,10 +52,10 @@ bool readTemplateSetting(iface::IHostObject* host, std::string& text) {
         logMessage(log::kError, "Kann Objekt fuer TARQ-Einstellungen nicht instanziieren");
         return false;
     }
-    // A host answers non-zero for a key that is not set, which is the ordinary
-    // case of a print without an external template: no error.
+    // A host holds the setting, empty without an external template; a non-zero
+    // answer is a failed read.
     if (settings->getString(PrintUtils::druckvorlageSettingKey(), text) != 0) {
-        logMessage(log::kSummary, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden");
+        logMessage(log::kError, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden");
     }
     return true;
 }

@@ -82,6 +82,9 @@ TEST(StandIn, FactoriesAreOfferedUntilSwitchedOff) {
     EXPECT_EQ(text, "b");
     EXPECT_NE(host.settings().getString("x", text), 0);
     EXPECT_EQ(text, "b");
+    // A host holds its print-template setting, empty while no template is configured.
+    EXPECT_EQ(host.settings().getString("tarq.print.druckvorlage", text), 0);
+    EXPECT_EQ(text, "");
     EXPECT_NE(host.settings().getInt("a", number), 0);
     EXPECT_EQ(number, 7);
 

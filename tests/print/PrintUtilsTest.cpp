@@ -67,22 +67,28 @@ TEST_F(PrintUtilsTest, ConvertToAnsi) {
               "nicht konvertiert werden und wurde durch einen Unterstrich ersetzt");
 }
 
-// The built-in template is the resource text, unpacked with the sizes the build gave it.
+// The built-in template is the resource text, unpacked with the sizes the build
+// gave it. A host holds the template setting, empty without an external template:
+// the ordinary print logs nothing about it. A host that cannot answer for the
+// setting gets the error line and the built-in template all the same.
 TEST_F(PrintUtilsTest, BuiltInTemplate) {
-    plugin2::standin::HostObject host;
-    std::string text = "alter Inhalt";
-    ASSERT_TRUE(druckvorlage_pemo_2023.compressed);
-    EXPECT_TRUE(PrintUtils::getPageDescription(&host, druckvorlage_pemo_2023.data, druckvorlage_pemo_2023.storedSize,
-                                               druckvorlage_pemo_2023.originalSize, text));
-    EXPECT_EQ(text, readFile(PEMO_SOURCE_DIR "/resources/druckvorlage_pemo_2023.xml"));
-    EXPECT_FALSE(logger.contains("Externe Druckvorlage verwendet"));
-    // The host answers non-zero for the setting it does not hold: a print without
-    // an external template is no error.
-    std::string unset;
-    EXPECT_NE(host.settings().getString("tarq.print.druckvorlage", unset), 0);
-    EXPECT_TRUE(logger.contains("Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden"));
-    for (const RecordingLogger::Line& line : logger.lines()) {
-        EXPECT_LT(line.level, 3) << line.text;
+    const std::string builtIn = readFile(PEMO_SOURCE_DIR "/resources/druckvorlage_pemo_2023.xml");
+    const std::string failedRead = "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden";
+    for (const bool held : {true, false}) {
+        logger.clear();
+        plugin2::standin::HostObject host;
+        if (!held) host.settings().texts.erase(plugin2::standin::kDruckvorlageSetting);
+        std::string text = "alter Inhalt";
+        ASSERT_TRUE(druckvorlage_pemo_2023.compressed);
+        EXPECT_TRUE(PrintUtils::getPageDescription(&host, druckvorlage_pemo_2023.data,
+                                                   druckvorlage_pemo_2023.storedSize,
+                                                   druckvorlage_pemo_2023.originalSize, text))
+            << held;
+        EXPECT_EQ(text, builtIn) << held;
+        EXPECT_FALSE(logger.contains("Externe Druckvorlage verwendet")) << held;
+        const std::vector<RecordingLogger::Line> expected =
+            held ? std::vector<RecordingLogger::Line>{} : std::vector<RecordingLogger::Line>{{4, failedRead}};
+        EXPECT_EQ(logger.lines(), expected) << held;
     }
 }
 

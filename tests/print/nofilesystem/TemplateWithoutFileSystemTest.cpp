@@ -46,8 +46,7 @@ TEST_F(TemplateWithoutFileSystem, SettingsWithoutTemplateStillAskForTheFileSyste
     EXPECT_TRUE(choose(&host, text));
     EXPECT_EQ(text.size(), druckvorlage_pemo_2023.originalSize);
     EXPECT_EQ(logger.lines(),
-              (Lines{{2, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden"},
-                     {4, "Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden"}}));
+              (Lines{{4, "Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden"}}));
 }
 
 TEST_F(TemplateWithoutFileSystem, AnXmlSettingNeedsNoFileSystem) {
