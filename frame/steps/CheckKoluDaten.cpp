@@ -126,7 +126,11 @@ ResultCode CheckKoluDaten::run(plugin2::iface::IControlData& controlData, WRUDat
     std::set<std::string> freigegebeneVordrucke;
     std::set<std::string> gesehen;
     detail::MetaAbfrage metaAbfrage(meta_);
-    for (const auto& [feld, referenzId] : kolu.getReferenzIds()) {
+    // Named members rather than a structured binding: clang before 16 refuses a
+    // structured binding captured by the lookup lambdas below.
+    for (const auto& eintrag : kolu.getReferenzIds()) {
+        const auto& feld = eintrag.first;
+        const auto& referenzId = eintrag.second;
         const std::string grund = uuidFehler(referenzId);
         if (!grund.empty()) {
             logMessage(log::kDetail, "KoluDaten: Nutzdatenblock \"", ticket, "\", ReferenzID von Feld \"",
