@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The build's progress goes to stderr, so that stdout holds the findings alone.
+echo "run: building the module and the test host in build/release" >&2
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "${PEMO_JOBS:-$(nproc)}" --target pemo_2023 pemo_testhost >/dev/null
+cmake --build build/release -j "${PEMO_JOBS:-$(nproc)}" --target pemo_2023 pemo_testhost >&2
 if [ $# -eq 0 ]; then
   set -- --manufacturer 74931 examples/pemo_2023_ein_block.xml
 fi

@@ -37,24 +37,29 @@ bool parseNumber(const std::string& text, long& value) {
     return true;
 }
 
+bool takesValue(const std::string& arg) {
+    return arg == "--rule-kind" || arg == "--test-date" || arg == "--manufacturer" || arg == "--setting" ||
+           arg == "--repeat";
+}
+
 // Empty when the options are fine, else what is wrong with them.
 std::string parse(const std::vector<std::string>& args, CheckOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
+        if (takesValue(arg) && lacksValue(args, i)) return arg + " needs a value";
         if (arg == "--real-case") {
             options.realCase = true;
-        } else if (arg == "--rule-kind" && hasValue) {
+        } else if (arg == "--rule-kind") {
             const std::string& v = args[++i];
             if (v != "0" && v != "1" && v != "3") return "--rule-kind takes 0, 1 or 3";
             options.ruleKind = v[0] - '0';
-        } else if (arg == "--test-date" && hasValue) {
+        } else if (arg == "--test-date") {
             options.testDate = args[++i];
-        } else if (arg == "--manufacturer" && hasValue) {
+        } else if (arg == "--manufacturer") {
             options.manufacturer = args[++i];
-        } else if (arg == "--setting" && hasValue) {
+        } else if (arg == "--setting") {
             if (!addSetting(args[++i], options.settings)) return "--setting takes KEY=VALUE";
-        } else if (arg == "--repeat" && hasValue) {
+        } else if (arg == "--repeat") {
             if (!parseNumber(args[++i], options.repeat) || options.repeat < 1) return "--repeat takes a number from 1";
         } else if (arg.rfind("--", 0) == 0) {
             return "unknown option " + arg;

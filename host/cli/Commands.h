@@ -2,6 +2,7 @@
 // process exit status.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,12 +11,19 @@ namespace tarq::plugin2::testhost {
 
 class PluginModule;
 
+// True when the option at `i` has no value: the arguments end after it, or the
+// next one is an option itself.
+inline bool lacksValue(const std::vector<std::string>& args, std::size_t i) {
+    return i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0;
+}
+
 // Initialises the module, then lists the registrations, the service types, the
 // processing information and the schemas.
 int runInfo(const PluginModule& module, std::ostream& out);
 
-// Writes the named schema, decompressed, byte for byte.
-int runSchema(const PluginModule& module, const std::string& name, std::ostream& out);
+// Writes the named schema, decompressed, byte for byte. A name the module does not
+// embed is reported on `err` with the names it does embed.
+int runSchema(const PluginModule& module, const std::string& name, std::ostream& out, std::ostream& err);
 
 // Reads the envelope file through the module's data-processing service and lists
 // the result code, then every block's header values and field values.

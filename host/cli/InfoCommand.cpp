@@ -124,17 +124,29 @@ int runInfo(const PluginModule& module, std::ostream& out) {
     return ok ? 0 : 1;
 }
 
-int runSchema(const PluginModule& module, const std::string& name, std::ostream& out) {
+int runSchema(const PluginModule& module, const std::string& name, std::ostream& out, std::ostream& err) {
     const auto factory =
         module.find<iface::SchemaResolverFactory>("tarq_plugin_get_schema_resolver_service_pemo");
-    if (!factory) return 2;
-    std::unique_ptr<iface::ISchemaResolverService> service(factory(new standin::HostObject()));
+    std::unique_ptr<iface::ISchemaResolverService> service(factory ? factory(new standin::HostObject()) : nullptr);
+    if (!service) {
+        err << "pemo_testhost schema: module offers no schema resolver\n";
+        return 2;
+    }
     const unsigned char* data = nullptr;
     std::uint64_t uncompressed = 0, compressed = 0;
-    std::string text;
-    if (!service || !service->resolveSchema(name, data, uncompressed, compressed) ||
-        !inflateSchema(data, compressed, uncompressed, text))
+    if (!service->resolveSchema(name, data, uncompressed, compressed)) {
+        err << "pemo_testhost schema: the module embeds no schema " << name << "; it embeds:";
+        for (const char* known : kSchemaNames) {
+            if (service->resolveSchema(known, data, uncompressed, compressed)) err << ' ' << known;
+        }
+        err << '\n';
         return 1;
+    }
+    std::string text;
+    if (!inflateSchema(data, compressed, uncompressed, text)) {
+        err << "pemo_testhost schema: " << name << " does not inflate to its size\n";
+        return 1;
+    }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     return 0;
 }

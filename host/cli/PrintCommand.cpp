@@ -24,20 +24,24 @@ struct PrintOptions {
     std::string path;
 };
 
+bool takesValue(const std::string& arg) {
+    return arg == "--out" || arg == "--test-marker" || arg == "--timestamp" || arg == "--setting";
+}
+
 // Empty when the options are fine, else what is wrong with them.
 std::string parse(const std::vector<std::string>& args, PrintOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
+        if (takesValue(arg) && lacksValue(args, i)) return arg + " needs a value";
         if (arg == "--preview") {
             options.preview = true;
-        } else if (arg == "--out" && hasValue) {
+        } else if (arg == "--out") {
             options.out = args[++i];
-        } else if (arg == "--test-marker" && hasValue) {
+        } else if (arg == "--test-marker") {
             options.testMarker = args[++i];
-        } else if (arg == "--timestamp" && hasValue) {
+        } else if (arg == "--timestamp") {
             options.timestamp = args[++i];
-        } else if (arg == "--setting" && hasValue) {
+        } else if (arg == "--setting") {
             if (!addSetting(args[++i], options.settings)) return "--setting takes KEY=VALUE";
         } else if (arg.rfind("--", 0) == 0) {
             return "unknown option " + arg;

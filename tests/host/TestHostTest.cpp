@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -88,7 +89,62 @@ TEST(TestHost, SchemasDecompressByteIdenticalToTheResourceFiles) {
         EXPECT_EQ(run.status, 0) << name;
         EXPECT_EQ(run.out, resourceFile(name)) << name;
     }
-    EXPECT_EQ(runTestHost("schema pemo-2023.xsd").status, 1);
+}
+
+// What the test host writes on stderr, and its status.
+HostRun testHostErrors(const std::string& arguments) {
+    return tarq::plugin2::testing::runCommand(std::string(PEMO_BINARY_DIR) + "/pemo_testhost " + arguments +
+                                              " 2>&1 >/dev/null");
+}
+
+TEST(TestHost, AnUnknownSchemaNameIsReportedWithTheNamesTheModuleEmbeds) {
+    const HostRun run = testHostErrors("schema pemo-2023.xsd");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "pemo_testhost schema: the module embeds no schema pemo-2023.xsd; it embeds: Pemo-2023.xsd "
+              "Pemo-2023-Nutzdaten.xsd mirtak11_Pemo_2023_extern.xsd\n");
+    EXPECT_EQ(runTestHost("schema pemo-2023.xsd").out, "") << "nothing but the schema goes to stdout";
+}
+
+TEST(TestHost, HelpGoesToStdoutAndExplainsEveryOption) {
+    for (const char* option : {"--help", "-h", "check --help"}) {
+        const HostRun run = runTestHost(option);
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.out.rfind("usage: pemo_testhost", 0), 0u) << option;
+        for (const char* line :
+             {"  --module PATH ", "  --log-level N ", "  --rule-kind 0|1|3 ", "0 error rules only",
+              "1 hint rules only", "3 all rules", "  --test-date YYYYMMDDhhmmss ", "  --real-case ",
+              "  --manufacturer ID ", "with Kz09 (without it the examples report error 89)",
+              "  --setting KEY=VALUE ", "tarq.wru.testdatum", "tarq.print.druckvorlage", "tarq.wru.debugmodus",
+              "  --repeat N ", "  --out PATTERN ", "  --preview ", "  --test-marker M ", "  --timestamp ",
+              "  --help, -h "}) {
+            EXPECT_NE(run.out.find(line), std::string::npos) << option << ": " << line;
+        }
+    }
+}
+
+TEST(TestHost, AnOptionWithoutItsValueIsNamed) {
+    struct Case {
+        std::string arguments;
+        const char* message;
+    };
+    const std::string envelope = std::string(PEMO_SOURCE_DIR) + "/examples/pemo_2023_ein_block.xml";
+    const std::vector<Case> cases = {
+        {"check --manufacturer", "pemo_testhost check: --manufacturer needs a value\n"},
+        // An option after it is no value either.
+        {"check --rule-kind --real-case " + envelope, "pemo_testhost check: --rule-kind needs a value\n"},
+        {"check --setting", "pemo_testhost check: --setting needs a value\n"},
+        {"print --out", "pemo_testhost print: --out needs a value\n"},
+        {"print --timestamp", "pemo_testhost print: --timestamp needs a value\n"},
+    };
+    for (const Case& c : cases) {
+        const HostRun run = testHostErrors(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_EQ(run.out, c.message) << c.arguments;
+    }
+    const HostRun level = testHostErrors("--log-level");
+    EXPECT_EQ(level.status, 2);
+    EXPECT_EQ(level.out.rfind("pemo_testhost: --log-level needs a value\nusage: pemo_testhost", 0), 0u) << level.out;
 }
 
 TEST(TestHost, ReadListsEveryBlocksHeaderAndFieldValues) {
